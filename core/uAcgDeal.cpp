@@ -1,0 +1,277 @@
+// The life of a match and of a deal: reset, shuffle or gather, cut, deal, sort.
+#include <algorithm>
+#include <string>
+
+#include "uAcgManager.h"
+
+namespace zelvar {
+
+namespace {
+
+// Packets of the deal: the first packet goes to the seat after the first seat.
+constexpr int PacketSize = 3;
+constexpr int PausesBeforeComputerCut = 2;
+constexpr int PausesAfterWinner = 3;
+
+// What a card is and how it lies; its screen place and trick bookkeeping stay.
+void CopyCard(TAcgCard& to, const TAcgCard& from) {
+  to.State = from.State;
+  to.Suit = from.Suit;
+  to.Rank = from.Rank;
+  to.FaceDown = from.FaceDown;
+  to.Shown = from.Shown;
+  to.TrickOrder = from.TrickOrder;
+}
+
+// A card picked up for the next deal lies face up, out of any trick.
+void PickUp(TAcgCard& card, const TAcgCard& from) {
+  CopyCard(card, from);
+  card.FaceDown = false;
+  card.Shown = true;
+  card.TrickOrder = 0;
+}
+
+// A sort swap moves what the card is, not the object.
+void SwapCards(TAcgCard& a, TAcgCard& b) {
+  std::swap(a.State, b.State);
+  std::swap(a.Suit, b.Suit);
+  std::swap(a.Rank, b.Rank);
+  std::swap(a.FaceDown, b.FaceDown);
+  std::swap(a.Shown, b.Shown);
+  std::swap(a.TrickOrder, b.TrickOrder);
+}
+
+template <typename Key>
+void BubbleSort(TAcgPile& pile, Key key) {
+  for (int pass = CardsInDeck; pass > 1; --pass) {
+    for (int i = 1; i < pass; ++i) {
+      if (key(pile[i]) > key(pile[i + 1])) SwapCards(pile[i], pile[i + 1]);
+    }
+  }
+}
+
+}  // namespace
+
+void TAcgManager::StartMatch() {
+  ResetClientTexts();
+  // Pending choices of remote players are cancelled here by the network side.
+  NewGame();
+  // The master sends the fresh history to its remote players here.
+  NewPlay(true);
+}
+
+void TAcgManager::NewGame() {
+  // A network client closes its connection here.
+  AbandonMatch();
+  HistoryCount = 0;
+  for (auto& record : History) record.Used = false;
+  TwosSplit = false;
+  SetOrientation(scEast);
+  AddLog("Ma0001");
+  HasSeat = false;
+  StirRandom();
+  ComputerLog.clear();
+  AllLog.clear();
+  AddLog("NewGame");
+  LevelDraw = ldNone;
+  CurrentSeat = 0;
+  Scores.fill(0);
+  StirRandom();
+  FirstSeat = PrevSeat(static_cast<TAcgSeat>(Random(4) + 1));
+  if (FTypePlay == tpTrex) KingdomUsed.fill(false);
+}
+
+void TAcgManager::StirRandom() {
+  std::string text;
+  for (int i = 0; i < 7; ++i) text += FHost.NewGuidText();
+  for (const unsigned char c : text) Random(c);
+}
+
+std::int32_t TAcgManager::TimeStir() {
+  const auto now = FHost.LocalNow();
+  const int n = std::stoi(std::to_string(now.Second) + std::to_string(now.Day));
+  for (int range = 1; range <= n; ++range) Random(range);
+  return 3 * (Random(77) + 7);
+}
+
+void TAcgManager::NewPlay(bool shuffle) {
+  SetStatePlay(spNone);
+  TwosSplit = false;
+  AddLog("NewPlay");
+  AddLog("Ma0003");
+  LevelDraw = ldNone;
+  if (FTypePlay == tpTarneeb) FirstSeat = NextPlayer(FirstSeat);  // the deal passes on
+  CurrentSeat = FirstSeat;
+  ClearPlayCounters();
+  if (shuffle) {
+    ShuffleDeck();
+  } else {
+    GatherDeck();
+  }
+  SyncClients();
+  ResetClientTexts();
+  if (CheckDeck()) StartCut(FirstSeat, PacketSize);
+}
+
+void TAcgManager::ClearPlayCounters() {
+  FPlayedCount = 0;
+  Bids.fill(0);
+  Taken.fill(0);
+}
+
+void TAcgManager::ShuffleDeck() {
+  RandomStirred(TimeStir());
+  std::array<bool, CardsInDeck + 1> taken{};
+  int i = 0;
+  while (i < CardsInDeck) {
+    const int number = RandomStirred(CardsInDeck) + 1;
+    if (taken[number]) continue;
+    taken[number] = true;
+    ++i;
+    TAcgCard fresh;
+    fresh.Suit = static_cast<std::uint8_t>(SuitOfNumber(number));
+    fresh.Rank = RankOfNumber(number);
+    PickUp(Cards[i], fresh);
+  }
+}
+
+void TAcgManager::GatherDeck() {
+  AddLog("Ma0005");
+  // The finished deal's tricks are picked up in five blocks, without shuffling.
+  struct Block {
+    int To, From, Count;
+  };
+  constexpr Block blocks[] = {{1, 11, 10}, {11, 41, 12}, {23, 31, 10}, {33, 1, 10}, {43, 21, 10}};
+  for (const auto& block : blocks) {
+    for (int k = 0; k < block.Count; ++k) PickUp(Cards[block.To + k], PlayedCards[block.From + k]);
+  }
+}
+
+bool TAcgManager::CheckDeck() {
+  std::array<int, CardsInDeck + 1> positionOf{};
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const TAcgCard& card = Cards[i];
+    const bool valid = card.Suit >= SuitClub && card.Suit <= SuitHeart && card.Rank >= RankTwo &&
+                       card.Rank <= RankAce;
+    const int number = valid ? CardNumber(card.Suit, card.Rank) : 0;
+    // A card that is no card counts as a duplicate: the deck would not be whole.
+    if (number == 0 || positionOf[number] != 0) {
+      ShowError("Mes 007 : " + std::to_string(card.Rank));
+      AddLog("Ma0002");
+      return false;
+    }
+    positionOf[number] = i;
+  }
+  return true;
+}
+
+void TAcgManager::StartCut(TAcgSeat firstSeat, int packetSize) {
+  AddLog("Ma0006");
+  const TAcgSeat cutter = PrevSeat(firstSeat);
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    Cards[i].State = cutter;
+    Cards[i].FaceDown = true;
+  }
+  DoSoundEvent(soCardDeal);
+  LevelDraw = ldCut;
+  if (OnTypeDrawEvent) OnTypeDrawEvent(ldCut);
+  SyncClients();
+  // The person's pick arrives through the table, a remote player's by message.
+  const bool computerCuts = !IsPersonSeat(cutter) && !IsRemoteSeat(cutter);
+  const auto token = FMatchToken;
+  if (computerCuts) ComputerCut(firstSeat, packetSize);
+  if (IsMatchAlive(token)) DoSavePlayEvent();
+}
+
+void TAcgManager::ComputerCut(TAcgSeat firstSeat, int packetSize) {
+  int position = Random(CardsInDeck + 1);
+  if (position == 0) position = 1;  // so position 1 is twice as likely as any other
+  if (OnSelectCardEvent) OnSelectCardEvent(position, scNormal);
+  for (int i = 0; i < PausesBeforeComputerCut; ++i) {
+    if (!PauseLong()) return;
+  }
+  CutAndDeal(firstSeat, packetSize, position);
+}
+
+void TAcgManager::CutAndDeal(TAcgSeat firstSeat, int packetSize, int cutPosition) {
+  // Only a deck waiting for its cut is dealt: a late or repeated pick must not redeal a hand.
+  if (IsIdle() || LevelDraw != ldCut) return;
+  AddLog("Ma0009");
+  LevelDraw = ldApportions;
+  if (cutPosition < 1 || cutPosition > CardsInDeck) cutPosition = 1;
+  DoSelectCutCardEvent(cutPosition - 1 < 1 ? CardsInDeck : cutPosition - 1);
+  for (int i = 1; i <= CardsInDeck; ++i) CopyCard(CutCards[i], Cards[i]);
+  // The cards from the cut point go on top.
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    CopyCard(Cards[i], CutCards[(cutPosition - 1 + i - 1) % CardsInDeck + 1]);
+  }
+  DealPackets(firstSeat, packetSize);
+  for (int i = 1; i <= CardsInDeck; ++i) Cards[i].FaceDown = Cards[i].State != scSouth;
+  if (OnTypeDrawEvent) OnTypeDrawEvent(ldPlay);
+  FinishDeal();
+}
+
+void TAcgManager::DealPackets(TAcgSeat firstSeat, int packetSize) {
+  // Full packets until a seat would pass 13 cards, then single cards in turn.
+  if (packetSize < 1) packetSize = 1;
+  int size = packetSize;
+  int inFullPackets = 0;
+  TAcgSeat seat = NextPlayer(firstSeat);
+  int i = 1;
+  while (i <= CardsInDeck) {
+    for (int k = 0; k < size && i <= CardsInDeck; ++k) Cards[i++].State = seat;
+    if (size == packetSize) inFullPackets += packetSize;
+    if (inFullPackets + size > CardsInHand) size = std::max(1, CardsInHand - inFullPackets);
+    seat = NextPlayer(seat);
+  }
+}
+
+void TAcgManager::FinishDeal() {
+  AddLog("Ma0004");
+  ClearPlayCounters();
+  RefreshTable(false);
+  const auto token = FMatchToken;
+  DoAnimationsStartEvent(FirstSeat, FTypePlay == tpTarneeb && Is63 ? 13 : PacketSize);
+  // A new game started during the animation has taken over the table.
+  if (!IsMatchAlive(token) || LevelDraw != ldApportions) return;
+  LevelDraw = ldSelect;
+  SortCards();
+  RefreshTable(true);
+  FixFirstSeat();
+  DoNewPlayEvent(CurrentSeat, false, -1);
+}
+
+void TAcgManager::SortCards() {
+  AddLog("Ma0010");
+  BubbleSort(Cards, [](const TAcgCard& c) { return c.Rank; });
+  BubbleSort(Cards, [](const TAcgCard& c) { return c.Suit; });
+}
+
+void TAcgManager::FixFirstSeat() {
+  // An empty history marks the first deal; zero totals can recur later in a match.
+  if (HistoryCount != 0) return;
+  if (FTypePlay == tpTrex) {
+    for (int i = 1; i <= CardsInDeck; ++i) {
+      if (Cards[i].Suit == SuitHeart && Cards[i].Rank == RankSeven && IsHandState(Cards[i].State)) {
+        FirstSeat = Cards[i].State;
+        CurrentSeat = FirstSeat;
+        AddLog("Ma0023");
+      }
+    }
+  }
+  MatchFirstSeat = FirstSeat;
+}
+
+void TAcgManager::EndMatch(const std::string& winnerText) {
+  if (IsIdle()) return;
+  // The master sends the result to its remote players and syncs them here.
+  DoSoundEvent(soWinner);
+  const auto token = FMatchToken;
+  FHost.ShowWinner(winnerText, IsArabic, [this] { DoStatisticsEvent(); });
+  for (int i = 0; i < PausesAfterWinner; ++i) {
+    if (!IsMatchAlive(token) || !PauseLong()) return;
+  }
+  SetTypePlay(tpStandard);
+}
+
+}  // namespace zelvar

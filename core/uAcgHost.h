@@ -1,0 +1,39 @@
+// Everything the game needs from the platform. The Qt shell implements it once; tests and the
+// simulator implement it with fixed clocks and scripted answers.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zelvar {
+
+struct TAcgDateTime {
+  int Year = 2000;
+  int Month = 1;
+  int Day = 1;
+  int Hour = 0;
+  int Minute = 0;
+  int Second = 0;
+};
+
+class TAcgHost {
+ public:
+  virtual ~TAcgHost() = default;
+
+  // Waits without blocking: input, timers and sockets keep being handled meanwhile.
+  virtual void Pause(int milliseconds) = 0;
+  virtual TAcgDateTime LocalNow() = 0;
+  // A new GUID in the 38-character braced registry form.
+  virtual std::string NewGuidText() = 0;
+
+  // "Error: " is already in front of the text.
+  virtual void ShowErrorBox(const std::string& text) = 0;
+  // The self-closing message dialog.
+  virtual void ShowAcgMessage(const std::string& text, bool arabic) = 0;
+  // The winner dialog; returns once it is closed with OK. onStatistics runs for each press of
+  // its Statistics button while it stays open.
+  virtual void ShowWinner(const std::string& text, bool arabic,
+                          const std::function<void()>& onStatistics) = 0;
+};
+
+}  // namespace zelvar

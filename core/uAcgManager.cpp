@@ -1,0 +1,231 @@
+#include "uAcgManager.h"
+
+namespace zelvar {
+
+namespace {
+
+template <typename Event, typename... Args>
+void Raise(const Event& event, Args&&... args) {
+  if (event) event(std::forward<Args>(args)...);
+}
+
+bool IsSeat(int seat) { return seat >= scEast && seat <= scNorth; }
+
+const TAcgCard emptyCard{};
+
+// Name, bid and marker points of the four places of the table: left, bottom, right, top.
+constexpr std::array<TAcgSeatLayout, 4> placeLayouts{{
+    {{40, 51}, {141, 428}, {141, 80}},
+    {{195, 460}, {690, 460}, {720, 490}},
+    {{780, 51}, {745, 428}, {881, 80}},
+    {{195, 12}, {195, 166}, {720, 40}},
+}};
+
+}  // namespace
+
+TAcgManager::TAcgManager(TAcgHost& host) : FHost(host) { SetOrientation(scEast); }
+
+void TAcgManager::AddLog(const std::string& text, bool important) {
+  AllLog.push_back(text);
+  if (important) ComputerLog.push_back(text);
+}
+
+void TAcgManager::SetTimerAnimations(std::int32_t value) {
+  if (value >= 100) value = 99;
+  if (value < 0) value = 1;
+  FTimerAnimations = value;
+}
+
+void TAcgManager::SetServerIP(const std::string& value) {
+  FServerIP = value.empty() ? "127.0.0.1" : value;
+}
+
+void TAcgManager::SetPassword(const std::string& value) {
+  FPassword = value.empty() ? "52846" : value;
+}
+
+void TAcgManager::SetTypePlay(TAcgTypePlay type) {
+  FTypePlay = type;
+  // Leaving for the start page abandons whatever chain is still waiting in a pause.
+  if (IsIdle()) AbandonMatch();
+  RefreshTable(true);
+  Raise(OnTypePlayEvent, type);
+}
+
+void TAcgManager::SetStatePlay(TAcgStatePlay state) {
+  if (state != spNone && state != FStatePlay) Raise(OnIndexAdvEvent);
+  FStatePlay = state;
+  Raise(OnStatePlayEvent, state);
+  if (state == spTrex) CountTwos();
+}
+
+void TAcgManager::SetPlayedCount(std::int32_t n) {
+  FPlayedCount = n;
+  if (n != 1 || FTypePlay != tpTrex) return;
+  CountTwos();
+  // The twos are split unless one hand (one partnership in Trex Company) holds all four.
+  bool oneHoldsAll = false;
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+    const int held = TwosCount[seat] + (IsMulti ? TwosCount[PartnerSeat(seat)] : 0);
+    if (held == 4) oneHoldsAll = true;
+  }
+  TwosSplit = !oneHoldsAll;
+}
+
+void TAcgManager::CountTwos() {
+  TwosCount.fill(0);
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (Cards[i].Rank == RankTwo && IsHandState(Cards[i].State)) ++TwosCount[Cards[i].State];
+  }
+}
+
+void TAcgManager::SetLevel(std::int32_t level) { FLevel = level <= 0 ? 1 : level; }
+
+bool TAcgManager::LevelAllows(std::int32_t n) const {
+  return FLevel >= n || RandomStirred(5) == 2;
+}
+
+void TAcgManager::SetOrientation(TAcgSeat k) {
+  if (!IsSeat(k)) k = scEast;
+  FOrientation = k;
+  TAcgSeat seat = k;
+  for (const auto& place : placeLayouts) {
+    FLayoutPoints[seat] = place;
+    seat = NextPlayer(seat);
+  }
+}
+
+const TAcgSeatLayout& TAcgManager::LayoutPoints(TAcgSeat seat) const {
+  return FLayoutPoints[IsSeat(seat) ? seat : 0];
+}
+
+bool TAcgManager::IsIdle() const { return FTypePlay == tpNone || FTypePlay == tpStandard; }
+
+bool TAcgManager::IsRemoteSeat(TAcgSeat seat) const {
+  if (!IsMaster() || !IsSeat(seat)) return false;
+  for (int i = 1; i <= 3; ++i) {
+    if (Clients[i].Connected && Clients[i].Seat == seat) return true;
+  }
+  return false;
+}
+
+const TAcgCard& TAcgManager::GetCard(int index) const {
+  return index >= 1 && index <= CardsInDeck ? Cards[index] : emptyCard;
+}
+
+const TAcgCard& TAcgManager::GetPlayedCard(int index) const {
+  return index >= 1 && index <= CardsInDeck ? PlayedCards[index] : emptyCard;
+}
+
+std::int32_t TAcgManager::GetTaken(int seat) const { return IsSeat(seat) ? Taken[seat] : 0; }
+std::int32_t TAcgManager::GetScore(int seat) const { return IsSeat(seat) ? Scores[seat] : 0; }
+std::int32_t TAcgManager::GetBid(int seat) const { return IsSeat(seat) ? Bids[seat] : 0; }
+
+std::string TAcgManager::GetSeatName(int seat) const {
+  return IsSeat(seat) ? SeatNames[seat] : std::string();
+}
+
+std::string TAcgManager::GetPlayName(int state) const {
+  switch (state) {
+    case spClub: return PlayNames.Club;
+    case spDiam: return PlayNames.Diamonds;
+    case spSpades: return PlayNames.Spades;
+    case spHearts: return PlayNames.Hearts;
+    case spKing: return PlayNames.HeartKing;
+    case spQueen: return PlayNames.Queen;
+    case spDiamonds: return PlayNames.Diamonds;
+    case spCollection: return PlayNames.Collection;
+    case spTrex: return PlayNames.Trex;
+    default: return {};
+  }
+}
+
+bool TAcgManager::GetKingdomUsed(int kingdom) const {
+  return kingdom >= 1 && kingdom <= 5 && KingdomUsed[kingdom];
+}
+
+void TAcgManager::SetKingdomUsed(int kingdom, bool used) {
+  if (kingdom >= 1 && kingdom <= 5) KingdomUsed[kingdom] = used;
+}
+
+void TAcgManager::SetHistoryRecord(int index, const TAcgHistoryRecord& record) {
+  if (index >= 1 && index <= MaxHistory) History[index] = record;
+}
+
+TAcgHistoryRecord TAcgManager::GetHistoryRecord(int index) const {
+  return index >= 0 && index <= MaxHistory ? History[index] : TAcgHistoryRecord{};
+}
+
+void TAcgManager::RecordDeal(const TAcgPerSeat<std::int32_t>& points) {
+  // A full history keeps its first 1000 deals; later deals still count in the scores.
+  if (HistoryCount < MaxHistory) {
+    ++HistoryCount;
+    SetHistoryRecord(HistoryCount, {true, FirstSeat, FStatePlay, points});
+  } else {
+    AddLog("History full");
+  }
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) Scores[seat] += points[seat];
+  // The master sends the history to its remote players here.
+}
+
+void TAcgManager::RefreshTable(bool refresh) {
+  AddLog("Ma0015");
+  Raise(OnPostionMatrixEvent, refresh);
+  // The master sends each remote player its view of the table here.
+}
+
+void TAcgManager::SyncClients() {
+  if (!IsMaster()) return;
+  AddLog("Ma0016");
+  RefreshTable(true);
+}
+
+void TAcgManager::ResetClientTexts() {
+  for (auto& text : ClientTexts) text.clear();
+}
+
+void TAcgManager::DoNewPlayEvent(TAcgSeat seat, bool enableNetwork, int number) {
+  AddLog("Ma0024");
+  const auto state = static_cast<TAcgStateCard>(seat);
+  if (FTypePlay == tpTarneeb) Raise(OnNewPlayTarneebEvent, state, enableNetwork, number);
+  if (FTypePlay == tpTrex) Raise(OnNewPlayTricksEvent, state, enableNetwork, number);
+}
+
+bool TAcgManager::DoNextPlayerEvent(TAcgSeat seat) {
+  AddLog("Ma0019      - " + GetSeatName(seat));
+  bool result = false;
+  const auto state = static_cast<TAcgStateCard>(seat);
+  if (FTypePlay == tpTarneeb) Raise(OnNextPlayerTarneebEvent, state, result);
+  if (FTypePlay == tpTrex) Raise(OnNextPlayerTricksEvent, state, result);
+  return result;
+}
+
+void TAcgManager::DoSelectCutCardEvent(int index) {
+  AddLog("Ma0007");
+  if (FTypePlay == tpTarneeb) Raise(OnSelectCutCardTarneebEvent, index, scNormal);
+  if (FTypePlay == tpTrex) Raise(OnSelectCutCardTrexEvent, index, scNormal);
+}
+
+void TAcgManager::DoAnimationsStartEvent(TAcgSeat seat, int count) {
+  Raise(OnAnimationsStartEvent, static_cast<TAcgStateCard>(seat), count);
+}
+
+void TAcgManager::DoSavePlayEvent() { Raise(OnSavePlayEvent); }
+void TAcgManager::DoRefreshDrawEvent() { Raise(OnRefreshDrawEvent); }
+void TAcgManager::DoSoundEvent(TAcgSound sound) { Raise(OnSoundEvent, sound); }
+void TAcgManager::DoStatisticsEvent() { Raise(OnStatisticsEvent); }
+
+bool TAcgManager::Pause(int milliseconds) {
+  const auto token = FMatchToken;
+  FHost.Pause(milliseconds);
+  return IsMatchAlive(token);
+}
+
+bool TAcgManager::PauseShort() { return Pause(FTimerAnimations); }
+bool TAcgManager::PauseLong() { return Pause(8 * FTimerAnimations); }
+
+void TAcgManager::ShowError(const std::string& text) { FHost.ShowErrorBox("Error: " + text); }
+
+void TAcgManager::ShowAcgMessage(const std::string& text) { FHost.ShowAcgMessage(text, IsArabic); }
+
+}  // namespace zelvar

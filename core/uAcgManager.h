@@ -1,0 +1,261 @@
+// The game manager: owns every card and all match and deal state, runs the deal lifecycle
+// (reset, shuffle or gather, cut, deal, sort) and reports through events that the game
+// components, the table view and the main window subscribe to.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "uAcgConst.h"
+#include "uAcgHost.h"
+
+namespace zelvar {
+
+// Indexed 1..52; index 0 is unused so that card index 17 is Cards[17] everywhere.
+using TAcgPile = std::array<TAcgCard, CardsInDeck + 1>;
+// Per-seat values indexed by seat 1..4; index 0 is unused.
+template <typename T>
+using TAcgPerSeat = std::array<T, SeatCount + 1>;
+
+struct TAcgHistoryRecord {
+  bool Used = false;
+  TAcgSeat Owner = 0;
+  std::uint8_t Contract = spNone;  // Trex kingdom or Tarneeb trump shown
+  TAcgPerSeat<std::int32_t> Points{};
+};
+
+constexpr int MaxHistory = 1000;
+
+struct TAcgClient {
+  std::int32_t Number = 0;  // position of the connection in the server's list
+  TAcgSeat Seat = 0;        // 0 until the remote player has a seat
+  bool Connected = false;
+  std::int32_t Socket = 0;
+};
+
+struct TAcgPoint {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  bool operator==(const TAcgPoint&) const = default;
+};
+
+// Where a seat's name, bid and won-trick markers are drawn.
+struct TAcgSeatLayout {
+  TAcgPoint Name;
+  TAcgPoint Bid;
+  TAcgPoint Markers;
+  bool operator==(const TAcgSeatLayout&) const = default;
+};
+
+// Display names of suits and contracts; the language module replaces them.
+struct TAcgPlayNames {
+  std::string Club = "Club";
+  std::string Spades = "Spades";
+  std::string Hearts = "Hearts";
+  std::string HeartKing = "Heart King";
+  std::string Queen = "Queen";
+  std::string Diamonds = "Diamonds";  // the suit and the kingdom share one name
+  std::string Collection = "Collection";
+  std::string Trex = "Trex";
+};
+
+// Messages the manager shows on the shell's behalf; the language module replaces them.
+struct TAcgMessages {
+  std::string SettingsError = "Error in the settings";
+  std::string WebError = "Web Connectioc Error";
+  std::string CheckCards = "Please be sure of playing cards";
+  std::string MakeSureCard = "Please make sure the card";
+  std::string OpenPortError = "An error occurred during the open port";
+  std::string SeatTaken = "User player in the game";
+  std::string UpdateError = "There is an error in communication Please re-attempt the update";
+};
+
+class TAcgManager {
+ public:
+  explicit TAcgManager(TAcgHost& host);
+  TAcgManager(const TAcgManager&) = delete;
+  TAcgManager& operator=(const TAcgManager&) = delete;
+
+  // --- Events: raised only when set; the game type picks between the Tarneeb and Trex twins.
+  std::function<void(bool uRefresh)> OnPostionMatrixEvent;
+  std::function<void(TAcgStateCard uState, int uCount)> OnAnimationsStartEvent;
+  std::function<void(TAcgStateCard uState, bool uEnableNetwork, int uNumber)> OnNewPlayTarneebEvent;
+  std::function<void(TAcgStateCard uState, bool uEnableNetwork, int uNumber)> OnNewPlayTricksEvent;
+  std::function<void(TAcgStateCard uState, bool& uResult)> OnNextPlayerTarneebEvent;
+  std::function<void(TAcgStateCard uState, bool& uResult)> OnNextPlayerTricksEvent;
+  std::function<void(int uIndex, TAcgStateCard uState)> OnSelectCutCardTarneebEvent;
+  std::function<void(int uIndex, TAcgStateCard uState)> OnSelectCutCardTrexEvent;
+  std::function<void()> OnSavePlayEvent;
+  std::function<void(TAcgLevelDraw uType)> OnTypeDrawEvent;
+  std::function<void(int uIndex, TAcgStateCard uState)> OnSelectCardEvent;
+  std::function<void(TAcgStatePlay uState)> OnStatePlayEvent;
+  std::function<void()> OnRefreshDrawEvent;
+  std::function<void(TAcgTypeConnection uType)> OnTypeConnectionEvent;
+  std::function<void(TAcgTypePlay uType)> OnTypePlayEvent;
+  std::function<void()> OnIndexAdvEvent;
+  std::function<void()> OnStatisticsEvent;
+  std::function<void(TAcgSound uSound)> OnSoundEvent;
+
+  // --- Cards
+  TAcgPile Cards{};
+  TAcgPile PlayedCards{};
+  TAcgPile CutCards{};
+
+  // --- Match and deal state
+  TAcgPerSeat<std::int32_t> Taken{};
+  TAcgPerSeat<std::int32_t> Scores{};
+  TAcgPerSeat<std::int32_t> Bids{};  // Tarneeb; -1 is a pass
+  TAcgPerSeat<std::int32_t> TwosCount{};
+  TAcgPerSeat<std::string> SeatNames{"", "Karim", "Walid", "Maya", "Fadi"};
+  std::array<bool, 6> KingdomUsed{};  // Trex, indexed by kingdom code 1..5
+  std::array<TAcgHistoryRecord, MaxHistory + 1> History{};
+  std::int32_t HistoryCount = 0;
+  TAcgSeat CurrentSeat = 0;
+  TAcgSeat FirstSeat = 0;
+  TAcgSeat MatchFirstSeat = 0;
+  TAcgLevelDraw LevelDraw = ldNone;
+  bool TwosSplit = false;
+  std::uint8_t TrumpSuit = 0;
+  bool IsMulti = true;
+  bool Is63 = false;
+  std::int32_t RulesMode = 0;
+  bool IsArabic = false;
+  std::string DeckFolder;
+  std::string IndexPlayCaption = "Choose the game to ensure";
+  TAcgPlayNames PlayNames;
+  TAcgMessages Messages;
+
+  // --- Log
+  std::vector<std::string> AllLog;
+  std::vector<std::string> ComputerLog;
+  void AddLog(const std::string& text, bool important = false);
+
+  // --- Network state, filled by the network side
+  std::array<TAcgClient, 4> Clients{};         // 1..3
+  std::array<std::string, 4> ClientTexts{};    // 1..3: last full state text sent
+  bool Aborted = false;
+  std::string LocalAddress;
+  TAcgSeat JoinSeat = 0;
+  bool HasSeat = false;
+  TAcgSeat AssignedSeat = 0;
+  std::string SentLog;
+  std::string SentDiffLog;
+  std::string WebCode;
+  TAcgStateConnection StateConnection = scNetwork;
+  std::int32_t PortConnection = 1225;
+
+  // --- Published properties with setter rules
+  std::int32_t TimerAnimations() const { return FTimerAnimations; }
+  void SetTimerAnimations(std::int32_t value);
+  const std::string& ServerIP() const { return FServerIP; }
+  void SetServerIP(const std::string& value);
+  const std::string& Password() const { return FPassword; }
+  void SetPassword(const std::string& value);
+  TAcgTypeConnection TypeConnection() const { return FTypeConnection; }
+
+  // --- Lifecycle
+  void StartMatch();
+  void NewGame();
+  void NewPlay(bool shuffle);
+  void StartCut(TAcgSeat firstSeat, int packetSize);
+  void CutAndDeal(TAcgSeat firstSeat, int packetSize, int cutPosition);
+  void EndMatch(const std::string& winnerText);
+
+  TAcgTypePlay TypePlay() const { return FTypePlay; }
+  void SetTypePlay(TAcgTypePlay type);
+  TAcgStatePlay StatePlay() const { return FStatePlay; }
+  void SetStatePlay(TAcgStatePlay state);
+  std::int32_t PlayedCount() const { return FPlayedCount; }
+  void SetPlayedCount(std::int32_t n);
+  std::int32_t GetLevel() const { return FLevel; }
+  void SetLevel(std::int32_t level);
+  bool LevelAllows(std::int32_t n) const;
+  TAcgSeat Orientation() const { return FOrientation; }
+  void SetOrientation(TAcgSeat k);
+  const TAcgSeatLayout& LayoutPoints(TAcgSeat seat) const;
+
+  bool IsIdle() const;
+  bool IsMaster() const { return FTypeConnection == tcMaster; }
+  bool IsClient() const { return FTypeConnection == tcClient; }
+  bool IsRemoteSeat(TAcgSeat seat) const;
+  // The person at this machine sits South.
+  bool IsPersonSeat(TAcgSeat seat) const { return seat == scSouth; }
+
+  // --- Accessors
+  const TAcgCard& GetCard(int index) const;
+  const TAcgCard& GetPlayedCard(int index) const;
+  std::int32_t GetTaken(int seat) const;
+  std::int32_t GetScore(int seat) const;
+  std::int32_t GetBid(int seat) const;
+  std::string GetSeatName(int seat) const;
+  std::string GetPlayName(int state) const;
+  bool GetKingdomUsed(int kingdom) const;
+  void SetKingdomUsed(int kingdom, bool used);
+
+  // --- Scores and history
+  void SetHistoryRecord(int index, const TAcgHistoryRecord& record);
+  TAcgHistoryRecord GetHistoryRecord(int index) const;
+  // Appends the finished deal to the history and adds its points to the scores.
+  void RecordDeal(const TAcgPerSeat<std::int32_t>& points);
+
+  // --- Table and event raisers
+  void RefreshTable(bool refresh);
+  void SyncClients();
+  void ResetClientTexts();
+  void DoNewPlayEvent(TAcgSeat seat, bool enableNetwork, int number);
+  bool DoNextPlayerEvent(TAcgSeat seat);
+  void DoSelectCutCardEvent(int index);
+  void DoAnimationsStartEvent(TAcgSeat seat, int count);
+  void DoSavePlayEvent();
+  void DoRefreshDrawEvent();
+  void DoSoundEvent(TAcgSound sound);
+  void DoStatisticsEvent();
+
+  // --- Pauses. Each answers whether the match it started in is still being played: a new
+  // match, a load or a return to the start page during the wait abandons it.
+  bool PauseShort();
+  bool PauseLong();
+  // Changes whenever the running match is abandoned; deferred steps keep it to check.
+  std::uint64_t MatchToken() const { return FMatchToken; }
+  bool IsMatchAlive(std::uint64_t token) const { return token == FMatchToken; }
+  void AbandonMatch() { ++FMatchToken; }
+
+  void ShowError(const std::string& text);
+  void ShowAcgMessage(const std::string& text);
+  TAcgHost& Host() { return FHost; }
+
+  // --- Deck operations, public for the game components and tests
+  void StirRandom();
+  std::int32_t TimeStir();
+  void ShuffleDeck();
+  void GatherDeck();
+  bool CheckDeck();
+  void FinishDeal();
+  void SortCards();
+  void FixFirstSeat();
+  void ClearPlayCounters();
+
+ private:
+  bool Pause(int milliseconds);
+  void ComputerCut(TAcgSeat firstSeat, int packetSize);
+  void DealPackets(TAcgSeat firstSeat, int packetSize);
+  void CountTwos();
+
+  TAcgHost& FHost;
+  std::uint64_t FMatchToken = 0;
+  std::int32_t FTimerAnimations = 10;
+  std::string FServerIP = "127.0.0.1";
+  std::string FPassword = "52846";
+  TAcgTypeConnection FTypeConnection = tcNone;
+  TAcgTypePlay FTypePlay = tpNone;
+  TAcgStatePlay FStatePlay = spNone;
+  std::int32_t FPlayedCount = 0;
+  std::int32_t FLevel = 1;
+  TAcgSeat FOrientation = scEast;
+  TAcgPerSeat<TAcgSeatLayout> FLayoutPoints{};
+};
+
+}  // namespace zelvar

@@ -1,0 +1,38 @@
+// A host with a fixed clock, nil GUIDs and dialogs that only record what they were asked to show,
+// so that every shuffle and deal replays bit for bit.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/uAcgHost.h"
+
+namespace zelvar::test {
+
+inline const std::string NilGuid = "{00000000-0000-0000-0000-000000000000}";
+
+class TestHost : public TAcgHost {
+ public:
+  TAcgDateTime Now{2026, 12, 12, 14, 30, 7};
+  std::string Guid = NilGuid;
+  int PausedMilliseconds = 0;
+  int PauseCount = 0;
+  // Runs inside a pause, as a click or a network message would in the real program.
+  std::function<void()> DuringPause;
+  // Presses of the winner dialog's Statistics button before OK.
+  int WinnerStatisticsPresses = 0;
+
+  std::vector<std::string> Errors;
+  std::vector<std::string> Messages;
+  std::vector<std::string> Winners;
+
+  void Pause(int milliseconds) override;
+  TAcgDateTime LocalNow() override { return Now; }
+  std::string NewGuidText() override { return Guid; }
+  void ShowErrorBox(const std::string& text) override { Errors.push_back(text); }
+  void ShowAcgMessage(const std::string& text, bool) override { Messages.push_back(text); }
+  void ShowWinner(const std::string& text, bool, const std::function<void()>& onStatistics) override;
+};
+
+}  // namespace zelvar::test
