@@ -30,6 +30,8 @@ class TAcgHost {
   virtual void ShowErrorBox(const std::string& text) = 0;
   // The self-closing message dialog.
   virtual void ShowAcgMessage(const std::string& text, bool arabic) = 0;
+  // The follow-suit warning, naming the led suit.
+  virtual void ShowWarning(const std::string& suitName, bool arabic) = 0;
   // The winner dialog; returns once it is closed with OK. onStatistics runs for each press of
   // its Statistics button while it stays open.
   virtual void ShowWinner(const std::string& text, bool arabic,

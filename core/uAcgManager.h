@@ -195,6 +195,28 @@ class TAcgManager {
   bool GetKingdomUsed(int kingdom) const;
   void SetKingdomUsed(int kingdom, bool used);
 
+  // --- Card play and tricks
+  // Plays a card for the seat whose turn it is; -1 is a pass, meaningful in the Trex layout only.
+  bool PlayCard(int index, TAcgSeat seat = 0);
+  bool HasNotPlayed(TAcgSeat seat) const;
+  // The number of cards in the centre; Order[p] is the index of the card at trick position p.
+  struct TAcgTrickCards {
+    int Count = 0;
+    std::array<int, 5> Order{};
+  };
+  TAcgTrickCards GetTrickCards() const;
+  bool CheckFollowSuit(int index);
+  void CollectTrick();
+  void CollectHands();
+  // The Trex layout lays and passes through PlayCard; the Trex component supplies the rule.
+  std::function<bool(int index, TAcgSeat seat)> PlayTrexLayout;
+
+  // --- Saved game
+  std::string BuildSaveText() const;
+  std::string BuildHistoryText() const;
+  // Keeps the running game and says so when the text does not describe a sound game.
+  bool LoadSaveText(const std::string& text);
+
   // --- Scores and history
   void SetHistoryRecord(int index, const TAcgHistoryRecord& record);
   TAcgHistoryRecord GetHistoryRecord(int index) const;

@@ -35,6 +35,10 @@ void TQtHost::ShowAcgMessage(const std::string& text, bool) {
   QMessageBox::information(FWindow, QString(), QString::fromStdString(text));
 }
 
+void TQtHost::ShowWarning(const std::string& suitName, bool) {
+  QMessageBox::warning(FWindow, QString(), QString::fromStdString(suitName));
+}
+
 void TQtHost::ShowWinner(const std::string& text, bool, const std::function<void()>&) {
   QMessageBox::information(FWindow, QString(), QString::fromStdString(text));
 }

@@ -17,6 +17,7 @@ class TQtHost : public TAcgHost {
   std::string NewGuidText() override;
   void ShowErrorBox(const std::string& text) override;
   void ShowAcgMessage(const std::string& text, bool arabic) override;
+  void ShowWarning(const std::string& suitName, bool arabic) override;
   void ShowWinner(const std::string& text, bool arabic,
                   const std::function<void()>& onStatistics) override;
 

@@ -26,12 +26,14 @@ class TestHost : public TAcgHost {
   std::vector<std::string> Errors;
   std::vector<std::string> Messages;
   std::vector<std::string> Winners;
+  std::vector<std::string> Warnings;
 
   void Pause(int milliseconds) override;
   TAcgDateTime LocalNow() override { return Now; }
   std::string NewGuidText() override { return Guid; }
   void ShowErrorBox(const std::string& text) override { Errors.push_back(text); }
   void ShowAcgMessage(const std::string& text, bool) override { Messages.push_back(text); }
+  void ShowWarning(const std::string& suitName, bool) override { Warnings.push_back(suitName); }
   void ShowWinner(const std::string& text, bool, const std::function<void()>& onStatistics) override;
 };
 
