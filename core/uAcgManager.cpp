@@ -81,9 +81,7 @@ void TAcgManager::CountTwos() {
 
 void TAcgManager::SetLevel(std::int32_t level) { FLevel = level <= 0 ? 1 : level; }
 
-bool TAcgManager::LevelAllows(std::int32_t n) const {
-  return FLevel >= n || RandomStirred(5) == 2;
-}
+bool TAcgManager::LevelAllows(std::int32_t n) const { return FLevel >= n || RandomStirred(5) == 2; }
 
 void TAcgManager::SetOrientation(TAcgSeat k) {
   if (!IsSeat(k)) k = scEast;

@@ -134,8 +134,8 @@ class TAcgManager {
   void AddLog(const std::string& text, bool important = false);
 
   // --- Network state, filled by the network side
-  std::array<TAcgClient, 4> Clients{};         // 1..3
-  std::array<std::string, 4> ClientTexts{};    // 1..3: last full state text sent
+  std::array<TAcgClient, 4> Clients{};       // 1..3
+  std::array<std::string, 4> ClientTexts{};  // 1..3: last full state text sent
   bool Aborted = false;
   std::string LocalAddress;
   TAcgSeat JoinSeat = 0;
@@ -262,6 +262,11 @@ class TAcgManager {
 
  private:
   bool Pause(int milliseconds);
+  // The card is in the hand of the seat whose turn it is, and that seat has not played yet.
+  bool IsTurnCard(int index) const;
+  // The led suit when the card leaves it although its hand holds it, else 0.
+  int BrokenLedSuit(int index) const;
+  void ShowFollowSuitWarning(int ledSuit);
   void ComputerCut(TAcgSeat firstSeat, int packetSize);
   void DealPackets(TAcgSeat firstSeat, int packetSize);
   void CountTwos();

@@ -1,1 +1,157 @@
-// placeholder
+// Playing cards to the centre under the follow-suit rule, and collecting tricks.
+#include <string>
+
+#include "uAcgManager.h"
+
+namespace zelvar {
+
+namespace {
+
+int CountInCentre(const TAcgPile& cards) {
+  int count = 0;
+  for (int i = 1; i <= CardsInDeck; ++i) count += IsCenterState(cards[i].State);
+  return count;
+}
+
+// The suit of the card that opened the trick, 0 when the centre is empty.
+int LedSuit(const TAcgPile& cards) {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (IsCenterState(cards[i].State) && cards[i].TrickOrder == 1) return cards[i].Suit;
+  }
+  return 0;
+}
+
+bool HoldsSuit(const TAcgPile& cards, TAcgSeat seat, int suit) {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (cards[i].State == seat && cards[i].Suit == suit) return true;
+  }
+  return false;
+}
+
+void CopyToPlayed(TAcgCard& copy, const TAcgCard& card, std::uint8_t state, int trickNumber) {
+  copy.State = state;
+  copy.Suit = card.Suit;
+  copy.Rank = card.Rank;
+  copy.FaceDown = card.FaceDown;
+  copy.Shown = card.Shown;
+  copy.TrickOrder = card.TrickOrder;
+  copy.TrickNumber = trickNumber;
+}
+
+}  // namespace
+
+bool TAcgManager::HasNotPlayed(TAcgSeat seat) const {
+  const std::uint8_t centre = ToCenterState(seat);
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (Cards[i].State == centre) return false;
+  }
+  return true;
+}
+
+TAcgManager::TAcgTrickCards TAcgManager::GetTrickCards() const {
+  TAcgTrickCards trick;
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (!IsCenterState(Cards[i].State)) continue;
+    ++trick.Count;
+    const int order = Cards[i].TrickOrder;
+    if (order >= 1 && order <= SeatCount) trick.Order[order] = i;
+  }
+  return trick;
+}
+
+bool TAcgManager::IsTurnCard(int index) const {
+  return Cards[index].State == CurrentSeat && IsHandState(CurrentSeat) && HasNotPlayed(CurrentSeat);
+}
+
+int TAcgManager::BrokenLedSuit(int index) const {
+  const int led = LedSuit(Cards);
+  if (led == 0 || Cards[index].Suit == led) return 0;
+  return HoldsSuit(Cards, Cards[index].State, led) ? led : 0;
+}
+
+void TAcgManager::ShowFollowSuitWarning(int ledSuit) {
+  const std::string name = GetPlayName(ledSuit);
+  if (name.empty()) {
+    ShowError("Mes 005");
+    return;
+  }
+  FHost.ShowWarning(name, IsArabic);
+}
+
+bool TAcgManager::PlayCard(int index, TAcgSeat seat) {
+  if (FStatePlay == spTrex) {
+    // Cards go to the layout there, not to a trick; the Trex component owns that rule.
+    if (index != -1 && (index < 1 || index > CardsInDeck)) {
+      AddLog("Mes 010 - " + std::to_string(index));
+      return false;
+    }
+    return PlayTrexLayout && LevelDraw == ldPlay && PlayTrexLayout(index, seat);
+  }
+  AddLog("Ma0013");
+  if (index < 1 || index > CardsInDeck) {
+    AddLog("Mes 010 - " + std::to_string(index));
+    return false;
+  }
+  // A card from a deal that is not being played (a late click, a stale message) is refused.
+  if (LevelDraw != ldPlay || !IsTurnCard(index)) return false;
+  if (const int led = BrokenLedSuit(index); led != 0) {
+    ShowFollowSuitWarning(led);
+    return false;
+  }
+  DoSoundEvent(soCardPlace);
+  TAcgCard& card = Cards[index];
+  card.TrickOrder = CountInCentre(Cards) + 1;
+  card.State = ToCenterState(card.State);
+  card.FaceDown = false;
+  CurrentSeat = NextPlayer(CurrentSeat);
+  return true;
+}
+
+bool TAcgManager::CheckFollowSuit(int index) {
+  if (index < 1 || index > CardsInDeck) {
+    AddLog("Mes 009 - " + std::to_string(index));
+    return false;
+  }
+  if (!IsTurnCard(index)) return false;
+  if (const int led = BrokenLedSuit(index); led != 0) {
+    ShowFollowSuitWarning(led);
+    AddLog(std::to_string(led));
+    AddLog("Ma0012");
+    return false;
+  }
+  return true;
+}
+
+void TAcgManager::CollectTrick() {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (Cards[i].State == scLast) Cards[i].State = scRecycle;
+  }
+  const int trickNumber = FPlayedCount / SeatCount;
+  // Copies go in hand-pile order; TrickOrder keeps the order of play.
+  for (int i = 1; i <= CardsInDeck && FPlayedCount < CardsInDeck; ++i) {
+    TAcgCard& card = Cards[i];
+    if (!IsCenterState(card.State)) continue;
+    const TAcgSeat seat = FromCenterState(card.State);
+    CopyToPlayed(PlayedCards[++FPlayedCount], card, seat, trickNumber);
+    card.PlayedBy = seat;
+    card.State = scLast;
+  }
+}
+
+void TAcgManager::CollectHands() {
+  CollectTrick();
+  // The hands are swept in turn, so the next deal can gather a whole deck.
+  for (int round = 0; round < CardsInHand; ++round) {
+    for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+      for (int i = 1; i <= CardsInDeck; ++i) {
+        if (Cards[i].State != seat || FPlayedCount >= CardsInDeck) continue;
+        CopyToPlayed(PlayedCards[FPlayedCount + 1], Cards[i], scNormal, FPlayedCount / SeatCount);
+        ++FPlayedCount;
+        Cards[i].State = scRecycle;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace zelvar

@@ -55,8 +55,8 @@ TEST_F(Deal, PacketsOfThreeThenSingleCardsGiveThirteenEach) {
   };
   m.CutAndDeal(scWest, 3, 1);
   // The first packet goes to the seat after the first seat.
-  const std::string expected = "444111222333" + std::string() +
-                               "4123412341234123412341234123412341234123";
+  const std::string expected =
+      "444111222333" + std::string() + "4123412341234123412341234123412341234123";
   EXPECT_EQ(Holders(dealt), expected);
   std::map<int, int> perSeat;
   for (int i = 1; i <= 52; ++i) ++perSeat[m.Cards[i].State];
@@ -102,7 +102,7 @@ TEST_F(Deal, GatherPicksUpTheTricksInFiveBlocks) {
     m.PlayedCards[i].TrickOrder = 2;
   }
   m.GatherDeck();
-  const std::pair<int, int> toFrom[] = {{1, 11}, {10, 20}, {11, 41}, {22, 52}, {23, 31},
+  const std::pair<int, int> toFrom[] = {{1, 11},  {10, 20}, {11, 41}, {22, 52}, {23, 31},
                                         {32, 40}, {33, 1},  {42, 10}, {43, 21}, {52, 30}};
   for (const auto& [to, from] : toFrom) {
     EXPECT_EQ(CardNumber(m.Cards[to].Suit, m.Cards[to].Rank), from) << to;
@@ -148,7 +148,7 @@ TEST_F(Deal, FirstDealOfAMatchIsPinnedByClockAndGuids) {
   m.SetTypePlay(tpTarneeb);
   StartAndCut(m, 26);
   ASSERT_EQ(m.LevelDraw, ldSelect);
-  EXPECT_EQ(Holders(m.Cards), "1324411414322141113344213234311443212233422314232342");
+  EXPECT_EQ(Holders(m.Cards), test::DealtHolders);
   EXPECT_EQ(m.FirstSeat, scNorth);
   EXPECT_EQ(m.MatchFirstSeat, scNorth);
 }

@@ -26,4 +26,16 @@ inline void LayOrderedDeck(TAcgPile& pile) {
   }
 }
 
+// Hands a sorted deck out by a Holders() text: one seat digit per hand-pile index.
+inline void DealByHolders(TAcgPile& pile, const std::string& holders) {
+  LayOrderedDeck(pile);
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    pile[i].State = static_cast<std::uint8_t>(holders[i - 1] - '0');
+    pile[i].FaceDown = pile[i].State != scSouth;
+  }
+}
+
+// A real first deal: 13 cards each, every seat in every suit.
+inline const std::string DealtHolders = "1324411414322141113344213234311443212233422314232342";
+
 }  // namespace zelvar::test

@@ -34,7 +34,8 @@ class TestHost : public TAcgHost {
   void ShowErrorBox(const std::string& text) override { Errors.push_back(text); }
   void ShowAcgMessage(const std::string& text, bool) override { Messages.push_back(text); }
   void ShowWarning(const std::string& suitName, bool) override { Warnings.push_back(suitName); }
-  void ShowWinner(const std::string& text, bool, const std::function<void()>& onStatistics) override;
+  void ShowWinner(const std::string& text, bool,
+                  const std::function<void()>& onStatistics) override;
 };
 
 }  // namespace zelvar::test
