@@ -6,6 +6,10 @@
 #include <QTimer>
 #include <QUuid>
 
+#include "core/uAcgMessage.h"
+#include "core/uWarning.h"
+#include "core/uWinner.h"
+
 namespace zelvar {
 
 void TQtHost::Pause(int milliseconds) {
@@ -31,16 +35,17 @@ void TQtHost::ShowErrorBox(const std::string& text) {
                         QString::fromStdString(text));
 }
 
-void TQtHost::ShowAcgMessage(const std::string& text, bool) {
-  QMessageBox::information(FWindow, QString(), QString::fromStdString(text));
+void TQtHost::ShowAcgMessage(const std::string& text, bool arabic) {
+  ShowAcgMessageDialog(QString::fromStdString(text), arabic, FWindow);
 }
 
-void TQtHost::ShowWarning(const std::string& suitName, bool) {
-  QMessageBox::warning(FWindow, QString(), QString::fromStdString(suitName));
+void TQtHost::ShowWarning(const std::string& suitName, bool arabic) {
+  ShowWarningDialog(QString::fromStdString(suitName), arabic, FWindow);
 }
 
-void TQtHost::ShowWinner(const std::string& text, bool, const std::function<void()>&) {
-  QMessageBox::information(FWindow, QString(), QString::fromStdString(text));
+void TQtHost::ShowWinner(const std::string& text, bool arabic,
+                         const std::function<void()>& onStatistics) {
+  ShowWinnerDialog(QString::fromStdString(text), arabic, onStatistics, FWindow);
 }
 
 }  // namespace zelvar

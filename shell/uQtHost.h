@@ -18,6 +18,7 @@ class TQtHost : public TAcgHost {
   void ShowErrorBox(const std::string& text) override;
   void ShowAcgMessage(const std::string& text, bool arabic) override;
   void ShowWarning(const std::string& suitName, bool arabic) override;
+  int ShowSelectTricks(const TAcgKingdomChoice& choice) override;
   void ShowWinner(const std::string& text, bool arabic,
                   const std::function<void()>& onStatistics) override;
 

@@ -1,6 +1,300 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/uAcgMessage.h"
+#include "core/uWarning.h"
+#include "core/uWinner.h"
+#include "shell/uQtHost.h"
+
+namespace zelvar {
+namespace {
+
+const QString ArabicClose = QStringLiteral("اغلاق");
+
+TEST(Countdown, CaptionShowsRemainingSecondsRoundedTiesToEven) {
+  struct Case {
+    int remaining;
+    QString caption;
+  };
+  const Case cases[] = {
+      {50, "Close (5)"}, {49, "Close (5)"}, {46, "Close (5)"}, {45, "Close (4)"}, {44, "Close (4)"},
+      {36, "Close (4)"}, {35, "Close (4)"}, {25, "Close (2)"}, {16, "Close (2)"}, {15, "Close (2)"},
+      {6, "Close (1)"},  {5, "Close (0)"},  {1, "Close (0)"},  {0, "Close (0)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CountdownCaption(CloseWord(false), c.remaining), c.caption) << c.remaining;
+  }
+  EXPECT_EQ(CountdownCaption(CloseWord(true), 15), ArabicClose + " (2)");
+}
+
+// Both self-closing dialogs, in both languages, share one countdown.
+struct CountdownCase {
+  const char* name;
+  std::function<std::unique_ptr<TAcgCountdownDialog>()> make;
+  QString closeWord;
+};
+
+std::vector<CountdownCase> CountdownCases() {
+  return {
+      {"message", [] { return std::make_unique<TfrmAcgMessage>("Hello", false); }, "Close"},
+      {"arabic message", [] { return std::make_unique<TfrmAcgMessage>("Hello", true); },
+       ArabicClose},
+      {"warning", [] { return std::make_unique<TfrmWarning>("Hearts", false); }, "Close"},
+      {"arabic warning", [] { return std::make_unique<TfrmWarning>("Hearts", true); }, ArabicClose},
+  };
+}
+
+TEST(Countdown, DialogClosesItselfAfterFiftyTicksAsIfTheButtonWerePressed) {
+  for (const CountdownCase& c : CountdownCases()) {
+    SCOPED_TRACE(c.name);
+    auto dialog = c.make();
+    int closes = 0;
+    QObject::connect(dialog.get(), &QDialog::finished, [&] { ++closes; });
+    dialog->show();
+    EXPECT_EQ(dialog->CloseButton()->text(), c.closeWord);
+
+    dialog->Tick();
+    EXPECT_EQ(dialog->CloseButton()->text(), c.closeWord + " (5)");
+    for (int i = 2; i < TAcgCountdownDialog::Ticks; ++i) dialog->Tick();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->CloseButton()->text(), c.closeWord + " (0)");
+
+    dialog->Tick();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    dialog->Tick();
+    EXPECT_EQ(closes, 1);
+  }
+}
+
+TEST(Countdown, TimerStartsWhenShownAndButtonClosesAtOnce) {
+  TfrmWarning dialog("Spades", false);
+  dialog.show();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return dialog.RemainingTicks() < TAcgCountdownDialog::Ticks; }, 1000));
+  dialog.CloseButton()->click();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  const int remaining = dialog.RemainingTicks();
+  QTest::qWait(2 * TAcgCountdownDialog::TickMilliseconds);
+  EXPECT_EQ(dialog.RemainingTicks(), remaining);
+}
+
+TEST(Warning, NamesTheLedSuitInEnglishAndArabic) {
+  struct Case {
+    bool arabic;
+    QString caption, title, text;
+  };
+  const Case cases[] = {
+      {false, "Warning", "Play A Hearts",
+       "You Must play the suit that was led if you can. You must play a hearts."},
+      {true, QStringLiteral("تحذير"), QStringLiteral("ورق اللعب Hearts"),
+       QStringLiteral("لا يمكن ان تلعب هذه البطاقة. يجب ان تلعب hearts.")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arabic);
+    TfrmWarning dialog("Hearts", c.arabic);
+    EXPECT_EQ(dialog.windowTitle(), c.caption);
+    EXPECT_EQ(dialog.TitleLabel()->text(), c.title);
+    EXPECT_EQ(dialog.TextLabel()->text(), c.text);
+    EXPECT_EQ(dialog.CloseButton()->text(), c.arabic ? ArabicClose : QString("Close"));
+  }
+}
+
+TEST(Warning, ArabicIsLaidOutRightToLeft) {
+  for (bool arabic : {false, true}) {
+    SCOPED_TRACE(arabic);
+    TfrmWarning dialog("Club", arabic);
+    dialog.show();
+    EXPECT_EQ(dialog.layoutDirection(), arabic ? Qt::RightToLeft : Qt::LeftToRight);
+    // The icon leads the title, so it sits on the reading side the title starts from.
+    const bool iconOnRight = dialog.IconLabel()->x() > dialog.TitleLabel()->x();
+    EXPECT_EQ(iconOnRight, arabic);
+  }
+}
+
+TEST(Dialogs, GameTextIsShownAsPlainText) {
+  const QString markup = "<b>North</b>";
+  TfrmAcgMessage message(markup, false);
+  TfrmWinner winner(markup, false, nullptr);
+  for (QLabel* label : {message.TextLabel(), winner.NameLabel()}) {
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), markup);
+  }
+}
+
+TEST(Dialogs, BorderlessDialogsSitInTheMiddleOfTheMainWindow) {
+  QWidget window;
+  window.setGeometry(100, 100, 600, 440);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  TfrmAcgMessage message("A longer message that needs more than one line to be read in full.",
+                         false, &window);
+  TfrmWinner winner("North", false, nullptr, &window);
+  for (QDialog* dialog : std::initializer_list<QDialog*>{&message, &winner}) {
+    SCOPED_TRACE(dialog->objectName().toStdString());
+    EXPECT_TRUE(dialog->windowFlags() & Qt::FramelessWindowHint);
+    dialog->show();
+    const QPoint offset = dialog->frameGeometry().center() - window.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 1);
+    dialog->hide();
+  }
+}
+
+// Acts on a modal dialog from inside its own event loop: each step runs once the dialog is the
+// active modal window and visible again.
+class ModalScript {
+ public:
+  ModalScript(QDialog& dialog, std::vector<std::function<void()>> steps)
+      : FDialog(dialog), FSteps(std::move(steps)) {
+    QObject::connect(&FTimer, &QTimer::timeout, [this] { Step(); });
+    FTimer.start(5);
+    // A broken dialog must fail the test, not hang it.
+    FSafety.setSingleShot(true);
+    QObject::connect(&FSafety, &QTimer::timeout, [this] {
+      FTimedOut = true;
+      FDialog.accept();
+    });
+    FSafety.start(3000);
+  }
+  int StepsDone() const { return FNext; }
+  bool TimedOut() const { return FTimedOut; }
+
+ private:
+  void Step() {
+    if (FNext >= static_cast<int>(FSteps.size())) return;
+    if (QApplication::activeModalWidget() != &FDialog || !FDialog.isVisible()) return;
+    FSteps[FNext++]();
+  }
+
+  QDialog& FDialog;
+  std::vector<std::function<void()>> FSteps;
+  QTimer FTimer;
+  QTimer FSafety;
+  int FNext = 0;
+  bool FTimedOut = false;
+};
+
+void CountShows(QWidget& widget, int& shows) {
+  struct Counter : QObject {
+    int& count;
+    explicit Counter(int& c, QObject* parent) : QObject(parent), count(c) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Show) ++count;
+      return false;
+    }
+  };
+  widget.installEventFilter(new Counter(shows, &widget));
+}
+
+TEST(Winner, ComesBackUntilOkAndStatisticsKeepsItOpen) {
+  int statistics = 0;
+  TfrmWinner dialog("South", false, [&] { ++statistics; });
+  int shows = 0;
+  CountShows(dialog, shows);
+  ModalScript script(dialog, {
+                                 [&] { QTest::keyClick(&dialog, Qt::Key_Escape); },
+                                 [&] { dialog.close(); },
+                                 [&] {
+                                   dialog.StatisticsButton()->click();
+                                   EXPECT_TRUE(dialog.isVisible());
+                                 },
+                                 [&] { dialog.OkButton()->click(); },
+                             });
+  dialog.Execute();
+  EXPECT_FALSE(script.TimedOut());
+  EXPECT_EQ(script.StepsDone(), 4);
+  EXPECT_EQ(statistics, 1);
+  // Shown once, then again after Esc and after the close; Statistics did not close it.
+  EXPECT_EQ(shows, 3);
+}
+
+TEST(Winner, ModalLoopEndedFromOutsideDoesNotShowItForever) {
+  TfrmWinner dialog("East", false, nullptr);
+  int shows = 0;
+  CountShows(dialog, shows);
+  ModalScript script(dialog, {[&] { dialog.hide(); }});
+  dialog.Execute();
+  EXPECT_FALSE(script.TimedOut());
+  EXPECT_EQ(shows, 1);
+}
+
+TEST(Winner, ArabicCaptionsAndRightToLeft) {
+  TfrmWinner dialog(QStringLiteral("الشمال"), true, nullptr);
+  dialog.show();
+  EXPECT_EQ(dialog.layoutDirection(), Qt::RightToLeft);
+  EXPECT_EQ(dialog.OkButton()->text(), QStringLiteral("موافق"));
+  EXPECT_EQ(dialog.StatisticsButton()->text(), QStringLiteral("إحصائيات"));
+  EXPECT_GT(dialog.OkButton()->x(), dialog.StatisticsButton()->x());
+  EXPECT_EQ(dialog.NameLabel()->objectName(), "NameLabel");
+  EXPECT_FALSE(dialog.PictureLabel()->pixmap().isNull());
+}
+
+// Runs a host call while a timer closes the modal dialog it opened; answers the dialog's name.
+QString RunAndClose(const std::function<void()>& call, const QWidget* window,
+                    const std::function<void(QWidget*)>& close) {
+  QString seen;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* active = QApplication::activeModalWidget();
+    if (!active || !seen.isEmpty()) return;
+    seen = active->objectName();
+    EXPECT_EQ(active->parentWidget(), window);
+    close(active);
+  });
+  poll.start(5);
+  QTimer safety;
+  safety.setSingleShot(true);
+  QObject::connect(&safety, &QTimer::timeout, [] {
+    ADD_FAILURE() << "dialog still open";
+    if (QWidget* active = QApplication::activeModalWidget()) active->hide();
+  });
+  safety.start(3000);
+  call();
+  return seen;
+}
+
+TEST(QtHost, DialogsAreModalOnTheWindowAndDestroyedWhenClosed) {
+  QWidget window;
+  window.show();
+  TQtHost host(&window);
+
+  EXPECT_EQ(RunAndClose(
+                [&] { host.ShowAcgMessage("Communication error", false); }, &window,
+                [](QWidget* w) { qobject_cast<TAcgCountdownDialog*>(w)->CloseButton()->click(); }),
+            "frmAcgMessage");
+
+  EXPECT_EQ(RunAndClose([&] { host.ShowWarning("Diamonds", false); }, &window,
+                        [](QWidget* w) {
+                          auto* warning = qobject_cast<TfrmWarning*>(w);
+                          EXPECT_EQ(warning->TitleLabel()->text(), "Play A Diamonds");
+                          warning->CloseButton()->click();
+                        }),
+            "frmWarning");
+
+  int statistics = 0;
+  EXPECT_EQ(RunAndClose([&] { host.ShowWinner("West", false, [&] { ++statistics; }); }, &window,
+                        [](QWidget* w) {
+                          auto* winner = qobject_cast<TfrmWinner*>(w);
+                          winner->StatisticsButton()->click();
+                          winner->OkButton()->click();
+                        }),
+            "frmWinner");
+  EXPECT_EQ(statistics, 1);
+
+  EXPECT_TRUE(window.findChildren<QDialog*>().isEmpty());
+}
+
+}  // namespace
+}  // namespace zelvar
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
