@@ -119,16 +119,33 @@ constexpr int CardNumber(int suit, int rank) { return 13 * (suit - 1) + rank; }
 constexpr int SuitOfNumber(int number) { return 1 + (number - 1) / 13; }
 constexpr int RankOfNumber(int number) { return number - 13 * (SuitOfNumber(number) - 1); }
 
+// The card number of a card object, 0 when it holds no real card.
+constexpr int CardNumberOf(const TAcgCard& card) {
+  const bool valid = card.Suit >= 1 && card.Suit <= 4 && card.Rank >= 1 && card.Rank <= 13;
+  return valid ? CardNumber(card.Suit, card.Rank) : 0;
+}
+
 // With the centre flag, the centre states 7..10 wrap instead of the seats; nothing else wraps.
-std::uint8_t NextSeat(std::uint8_t s, bool centre = false);
-TAcgSeat PrevSeat(TAcgSeat s);
-TAcgSeat NextPlayer(TAcgSeat s);
-TAcgSeat PartnerSeat(TAcgSeat s);
-bool IsHandState(std::uint8_t x);
-bool IsCenterState(std::uint8_t x);
-std::uint8_t ToCenterState(TAcgSeat s);
-TAcgSeat FromCenterState(std::uint8_t x);
-int StatePlayToSuit(std::uint8_t p);
+constexpr std::uint8_t NextSeat(std::uint8_t s, bool centre = false) {
+  auto result = static_cast<std::uint8_t>(s + 1);
+  if (!centre && result > scNorth) result = scEast;
+  if (centre && result > scCenterNorth) result = scCenterEast;
+  return result;
+}
+constexpr TAcgSeat PrevSeat(TAcgSeat s) {
+  return static_cast<TAcgSeat>(s == scEast ? scNorth : s - 1);
+}
+constexpr TAcgSeat NextPlayer(TAcgSeat s) { return NextSeat(s, false); }
+constexpr TAcgSeat PartnerSeat(TAcgSeat s) { return NextPlayer(NextPlayer(s)); }
+constexpr bool IsHandState(std::uint8_t x) { return x >= scEast && x <= scNorth; }
+constexpr bool IsCenterState(std::uint8_t x) { return x >= scCenterEast && x <= scCenterNorth; }
+constexpr std::uint8_t ToCenterState(TAcgSeat s) {
+  return IsHandState(s) ? static_cast<std::uint8_t>(s + (scCenterEast - scEast)) : 0;
+}
+constexpr TAcgSeat FromCenterState(std::uint8_t x) {
+  return IsCenterState(x) ? static_cast<TAcgSeat>(x - (scCenterEast - scEast)) : 0;
+}
+constexpr int StatePlayToSuit(std::uint8_t p) { return p >= spClub && p <= spHearts ? p : 0; }
 std::string StatePlayPictureName(std::uint8_t p);
 
 // The one generator of the program: 32-bit linear congruential, starting at 0, never reseeded.

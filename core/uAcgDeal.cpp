@@ -150,13 +150,10 @@ void TAcgManager::GatherDeck() {
 bool TAcgManager::CheckDeck() {
   std::array<int, CardsInDeck + 1> positionOf{};
   for (int i = 1; i <= CardsInDeck; ++i) {
-    const TAcgCard& card = Cards[i];
-    const bool valid = card.Suit >= SuitClub && card.Suit <= SuitHeart && card.Rank >= RankTwo &&
-                       card.Rank <= RankAce;
-    const int number = valid ? CardNumber(card.Suit, card.Rank) : 0;
+    const int number = CardNumberOf(Cards[i]);
     // A card that is no card counts as a duplicate: the deck would not be whole.
     if (number == 0 || positionOf[number] != 0) {
-      ShowError("Mes 007 : " + std::to_string(card.Rank));
+      ShowError("Mes 007 : " + std::to_string(Cards[i].Rank));
       AddLog("Ma0002");
       return false;
     }
@@ -243,8 +240,22 @@ void TAcgManager::FinishDeal() {
 
 void TAcgManager::SortCards() {
   AddLog("Ma0010");
-  BubbleSort(Cards, [](const TAcgCard& c) { return c.Rank; });
-  BubbleSort(Cards, [](const TAcgCard& c) { return c.Suit; });
+  // A whole deck sorted by suit, then rank, puts every card at its card number; the two
+  // stable passes below give the same order for any pile, whole or not.
+  std::array<int, CardsInDeck + 1> from{};
+  bool whole = true;
+  for (int i = 1; i <= CardsInDeck && whole; ++i) {
+    const int number = CardNumberOf(Cards[i]);
+    whole = number != 0 && from[number] == 0;
+    if (whole) from[number] = i;
+  }
+  if (!whole) {
+    BubbleSort(Cards, [](const TAcgCard& c) { return c.Rank; });
+    BubbleSort(Cards, [](const TAcgCard& c) { return c.Suit; });
+    return;
+  }
+  const TAcgPile unsorted = Cards;
+  for (int n = 1; n <= CardsInDeck; ++n) CopyCard(Cards[n], unsorted[from[n]]);
 }
 
 void TAcgManager::FixFirstSeat() {

@@ -2,6 +2,7 @@
 // simulator implement it with fixed clocks and scripted answers.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,14 @@ struct TAcgDateTime {
   int Hour = 0;
   int Minute = 0;
   int Second = 0;
+};
+
+// What the Trex kingdom chooser shows, by kingdom code 1..5.
+struct TAcgKingdomChoice {
+  std::string ImageFolder;     // the current deck's pictures
+  std::array<bool, 6> Used{};  // kingdoms the owner has already played
+  std::array<std::string, 6> Labels;
+  bool Arabic = false;
 };
 
 class TAcgHost {
@@ -32,6 +41,8 @@ class TAcgHost {
   virtual void ShowAcgMessage(const std::string& text, bool arabic) = 0;
   // The follow-suit warning, naming the led suit.
   virtual void ShowWarning(const std::string& suitName, bool arabic) = 0;
+  // The Trex kingdom chooser: the chosen code, or 0 when it was closed without a choice.
+  virtual int ShowSelectTricks(const TAcgKingdomChoice& choice) = 0;
   // The winner dialog; returns once it is closed with OK. onStatistics runs for each press of
   // its Statistics button while it stays open.
   virtual void ShowWinner(const std::string& text, bool arabic,

@@ -28,6 +28,7 @@ TAcgManager::TAcgManager(TAcgHost& host) : FHost(host) { SetOrientation(scEast);
 void TAcgManager::AddLog(const std::string& text, bool important) {
   AllLog.push_back(text);
   if (important) ComputerLog.push_back(text);
+  if (LogListener) LogListener(text, important);
 }
 
 void TAcgManager::SetTimerAnimations(std::int32_t value) {
@@ -164,6 +165,7 @@ void TAcgManager::RecordDeal(const TAcgPerSeat<std::int32_t>& points) {
   }
   for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) Scores[seat] += points[seat];
   // The master sends the history to its remote players here.
+  if (DealRecordedListener) DealRecordedListener();
 }
 
 void TAcgManager::RefreshTable(bool refresh) {
@@ -221,6 +223,14 @@ bool TAcgManager::Pause(int milliseconds) {
 
 bool TAcgManager::PauseShort() { return Pause(FTimerAnimations); }
 bool TAcgManager::PauseLong() { return Pause(8 * FTimerAnimations); }
+
+void TAcgManager::Defer(std::function<void()> step) {
+  if (DeferStep) {
+    DeferStep(std::move(step));
+  } else {
+    step();
+  }
+}
 
 void TAcgManager::ShowError(const std::string& text) { FHost.ShowErrorBox("Error: " + text); }
 

@@ -66,8 +66,8 @@ struct TAcgPlayNames {
 struct TAcgMessages {
   std::string SettingsError = "Error in the settings";
   std::string WebError = "Web Connectioc Error";
-  std::string CheckCards = "Please be sure of playing cards";
-  std::string MakeSureCard = "Please make sure the card";
+  std::string CannotPlayCard = "Please be sure of playing cards";  // a refused Trex lay
+  std::string MakeSureCard = "Please make sure the card";          // a refused Trex pass
   std::string OpenPortError = "An error occurred during the open port";
   std::string SeatTaken = "User player in the game";
   std::string UpdateError = "There is an error in communication Please re-attempt the update";
@@ -132,6 +132,9 @@ class TAcgManager {
   std::vector<std::string> AllLog;
   std::vector<std::string> ComputerLog;
   void AddLog(const std::string& text, bool important = false);
+  // Tools that follow a whole game (the simulator's trace) listen here; the game never does.
+  std::function<void(const std::string& text, bool important)> LogListener;
+  std::function<void()> DealRecordedListener;
 
   // --- Network state, filled by the network side
   std::array<TAcgClient, 4> Clients{};       // 1..3
@@ -181,8 +184,14 @@ class TAcgManager {
   bool IsMaster() const { return FTypeConnection == tcMaster; }
   bool IsClient() const { return FTypeConnection == tcClient; }
   bool IsRemoteSeat(TAcgSeat seat) const;
-  // The person at this machine sits South.
-  bool IsPersonSeat(TAcgSeat seat) const { return seat == scSouth; }
+  // The person at this machine sits South, unless a computer plays South too (the simulator).
+  bool IsPersonSeat(TAcgSeat seat) const { return seat == scSouth && !ComputerPlaysSouth; }
+  bool ComputerPlaysSouth = false;
+
+  // Runs a step that starts the next deal. Unset, it runs at once inside the current chain, as
+  // the table expects; the simulator sets it to queue the step so chains stay bounded.
+  std::function<void(std::function<void()>)> DeferStep;
+  void Defer(std::function<void()> step);
 
   // --- Accessors
   const TAcgCard& GetCard(int index) const;

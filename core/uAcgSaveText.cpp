@@ -1,1 +1,485 @@
-// placeholder
+// The saved game: the whole state of a match as one pair text, and the way back from it.
+// A text is read into a scratch game and checked there first, so that a damaged save never
+// reaches the running match.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "uAcgManager.h"
+#include "uAcgPairs.h"
+
+namespace zelvar {
+
+namespace {
+
+constexpr int CutPacketSize = 3;
+
+// A card as a text describes it, wide enough for any number read, so that a value out of range
+// is refused instead of being cut down to a byte.
+struct SavedCard {
+  std::int32_t Rank = 0;
+  bool FaceDown = false;
+  std::int32_t State = scNormal;
+  std::int32_t Suit = 0;
+  bool Shown = false;
+  std::int32_t TrickOrder = 0;
+  std::int32_t PlayedBy = 0;
+  std::int32_t TrickNumber = 0;
+};
+
+struct SavedRecord {
+  bool Used = false;
+  std::int32_t Owner = 0;
+  std::int32_t Contract = spNone;
+  TAcgPerSeat<std::int32_t> Points{};
+};
+
+struct SavedGame {
+  std::array<SavedCard, CardsInDeck + 1> Cards{};
+  std::array<SavedCard, CardsInDeck + 1> Played{};
+  std::int32_t TypePlay = tpNone;
+  std::int32_t LevelDraw = ldNone;
+  std::int32_t CurrentSeat = 0;
+  std::int32_t FirstSeat = 0;
+  std::int32_t StatePlay = spNone;
+  TAcgPerSeat<std::int32_t> Taken{};
+  TAcgPerSeat<std::int32_t> Bids{};
+  std::int32_t PlayedCount = 0;
+  std::int32_t TrumpSuit = 0;
+  bool TwosSplit = false;
+  std::array<bool, 6> KingdomUsed{};
+  std::int32_t MatchFirstSeat = 0;
+  std::int32_t HistoryCount = 0;
+  bool Is63 = false;
+  bool IsMulti = false;
+  std::array<SavedRecord, MaxHistory + 1> History{};
+  TAcgPerSeat<std::string> SeatNames;
+  TAcgPerSeat<std::int32_t> Scores{};
+};
+
+// --- The eight fields of a card, under one key in the hand pile and another in the played pile.
+
+enum class CardField { Rank, FaceDown, State, Suit, Shown, TrickOrder, PlayedBy, TrickNumber };
+
+struct CardKey {
+  std::string_view Hand;
+  std::string_view Played;
+  CardField Field;
+};
+
+constexpr std::array<CardKey, 8> cardKeys{{
+    {keys::CardRank, keys::PlayedRank, CardField::Rank},
+    {keys::CardFaceDown, keys::PlayedFaceDown, CardField::FaceDown},
+    {keys::CardState, keys::PlayedState, CardField::State},
+    {keys::CardSuit, keys::PlayedSuit, CardField::Suit},
+    {keys::CardShown, keys::PlayedShown, CardField::Shown},
+    {keys::CardTrickOrder, keys::PlayedTrickOrder, CardField::TrickOrder},
+    {keys::CardPlayedBy, keys::PlayedPlayedBy, CardField::PlayedBy},
+    {keys::CardTrickNumber, keys::PlayedTrickNumber, CardField::TrickNumber},
+}};
+
+std::string CardFieldText(const SavedCard& card, CardField field) {
+  switch (field) {
+    case CardField::Rank: return IntText(card.Rank);
+    case CardField::FaceDown: return BoolText(card.FaceDown);
+    case CardField::State: return IntText(card.State);
+    case CardField::Suit: return IntText(card.Suit);
+    case CardField::Shown: return BoolText(card.Shown);
+    case CardField::TrickOrder: return IntText(card.TrickOrder);
+    case CardField::PlayedBy: return IntText(card.PlayedBy);
+    case CardField::TrickNumber: return IntText(card.TrickNumber);
+  }
+  return {};
+}
+
+void SetCardField(SavedCard& card, CardField field, std::string_view value) {
+  switch (field) {
+    case CardField::Rank: card.Rank = ReadInt(value); break;
+    case CardField::FaceDown: card.FaceDown = ReadBool(value); break;
+    case CardField::State: card.State = ReadInt(value); break;
+    case CardField::Suit: card.Suit = ReadInt(value); break;
+    case CardField::Shown: card.Shown = ReadBool(value); break;
+    case CardField::TrickOrder: card.TrickOrder = ReadInt(value); break;
+    case CardField::PlayedBy: card.PlayedBy = ReadInt(value); break;
+    case CardField::TrickNumber: card.TrickNumber = ReadInt(value); break;
+  }
+}
+
+// --- Plain fields of the deal state and the match block.
+
+struct IntKey {
+  std::string_view Key;
+  std::int32_t SavedGame::*Field;
+};
+
+constexpr std::array<IntKey, 9> intKeys{{
+    {keys::TypePlay, &SavedGame::TypePlay},
+    {keys::LevelDraw, &SavedGame::LevelDraw},
+    {keys::CurrentSeat, &SavedGame::CurrentSeat},
+    {keys::FirstSeat, &SavedGame::FirstSeat},
+    {keys::StatePlay, &SavedGame::StatePlay},
+    {keys::PlayedCount, &SavedGame::PlayedCount},
+    {keys::TrumpSuit, &SavedGame::TrumpSuit},
+    {keys::MatchFirstSeat, &SavedGame::MatchFirstSeat},
+    {keys::HistoryCount, &SavedGame::HistoryCount},
+}};
+
+struct BoolKey {
+  std::string_view Key;
+  bool SavedGame::*Field;
+};
+
+constexpr std::array<BoolKey, 3> boolKeys{{
+    {keys::TwosSplit, &SavedGame::TwosSplit},
+    {keys::Is63, &SavedGame::Is63},
+    {keys::IsMulti, &SavedGame::IsMulti},
+}};
+
+// --- Between the manager and the scratch game.
+
+SavedCard ToSaved(const TAcgCard& card) {
+  return {card.Rank,  card.FaceDown,   card.State,    card.Suit,
+          card.Shown, card.TrickOrder, card.PlayedBy, card.TrickNumber};
+}
+
+// Only for a checked card: every value fits its field.
+void FromSaved(TAcgCard& card, const SavedCard& saved) {
+  card.Rank = saved.Rank;
+  card.FaceDown = saved.FaceDown;
+  card.State = static_cast<std::uint8_t>(saved.State);
+  card.Suit = static_cast<std::uint8_t>(saved.Suit);
+  card.Shown = saved.Shown;
+  card.TrickOrder = saved.TrickOrder;
+  card.PlayedBy = static_cast<TAcgSeat>(saved.PlayedBy);
+  card.TrickNumber = saved.TrickNumber;
+}
+
+std::unique_ptr<SavedGame> Snapshot(const TAcgManager& m) {
+  auto game = std::make_unique<SavedGame>();
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    game->Cards[i] = ToSaved(m.Cards[i]);
+    game->Played[i] = ToSaved(m.PlayedCards[i]);
+  }
+  game->TypePlay = m.TypePlay();
+  game->LevelDraw = m.LevelDraw;
+  game->CurrentSeat = m.CurrentSeat;
+  game->FirstSeat = m.FirstSeat;
+  game->StatePlay = m.StatePlay();
+  game->Taken = m.Taken;
+  game->Bids = m.Bids;
+  game->PlayedCount = m.PlayedCount();
+  game->TrumpSuit = m.TrumpSuit;
+  game->TwosSplit = m.TwosSplit;
+  game->KingdomUsed = m.KingdomUsed;
+  game->MatchFirstSeat = m.MatchFirstSeat;
+  game->HistoryCount = m.HistoryCount;
+  game->Is63 = m.Is63;
+  game->IsMulti = m.IsMulti;
+  for (int n = 1; n <= MaxHistory; ++n) {
+    const TAcgHistoryRecord record = m.GetHistoryRecord(n);
+    game->History[n] = {record.Used, record.Owner, record.Contract, record.Points};
+  }
+  game->SeatNames = m.SeatNames;
+  game->Scores = m.Scores;
+  return game;
+}
+
+// What a NewGame leaves of the running match; the text writes over it.
+std::unique_ptr<SavedGame> FreshGame(const TAcgManager& m) {
+  auto game = Snapshot(m);
+  game->LevelDraw = ldNone;
+  game->CurrentSeat = 0;
+  game->FirstSeat = 0;  // NewGame draws it; a saved deal always names it
+  game->TwosSplit = false;
+  game->Scores.fill(0);
+  game->HistoryCount = 0;
+  game->History.fill(SavedRecord{});
+  if (game->TypePlay == tpTrex) game->KingdomUsed.fill(false);
+  return game;
+}
+
+// --- Checking the scratch game.
+
+bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) {
+  return value >= low && value <= high;
+}
+
+bool InPile(std::int32_t index) { return InRange(index, 1, CardsInDeck); }
+
+// A played-pile entry may be empty (rank and suit 0): the pile is valid only up to PlayedCount.
+std::string CardRefusal(const SavedCard& card, bool inHand) {
+  const int least = inHand ? 1 : 0;
+  if (!InRange(card.Suit, least, SuitHeart)) return "suit";
+  if (!InRange(card.Rank, least, RankAce)) return "rank";
+  if (!InRange(card.State, scNormal, scTricks)) return "card state";
+  if (!InRange(card.PlayedBy, 0, scNorth)) return "played by";
+  return {};
+}
+
+// Why the scratch game cannot be played on, or empty when it can.
+std::string Refusal(const SavedGame& game) {
+  struct Rule {
+    const char* Name;
+    std::int32_t Value;
+    std::int32_t Low;
+    std::int32_t High;
+  };
+  const Rule rules[] = {
+      {"game type", game.TypePlay, tpTarneeb, tpTrex},
+      {"stage", game.LevelDraw, ldCut, ldPlay},
+      {"current seat", game.CurrentSeat, scEast, scNorth},
+      {"first seat", game.FirstSeat, scEast, scNorth},
+      // Still 0 while the first deal of the program's first match is being cut and dealt.
+      {"match first seat", game.MatchFirstSeat, 0, scNorth},
+      {"trump", game.TrumpSuit, 0, SuitHeart},
+      {"contract", game.StatePlay, spNone, spTrex},
+      {"history count", game.HistoryCount, 0, MaxHistory},
+      {"played count", game.PlayedCount, 0, CardsInDeck},
+  };
+  for (const Rule& rule : rules) {
+    if (!InRange(rule.Value, rule.Low, rule.High)) return rule.Name;
+  }
+  std::array<bool, CardsInDeck + 1> seen{};
+  std::array<int, scCenterNorth + 1> inCentre{};
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const SavedCard& card = game.Cards[i];
+    if (auto why = CardRefusal(card, true); !why.empty()) return "hand pile " + why;
+    bool& once = seen[CardNumber(card.Suit, card.Rank)];
+    if (once) return "hand pile duplicate";
+    once = true;
+    // A seat plays one card to a trick.
+    if (IsCenterState(static_cast<std::uint8_t>(card.State)) && ++inCentre[card.State] > 1) {
+      return "centre";
+    }
+  }
+  for (int j = 1; j <= CardsInDeck; ++j) {
+    if (auto why = CardRefusal(game.Played[j], false); !why.empty()) return "played pile " + why;
+  }
+  for (int n = 1; n <= MaxHistory; ++n) {
+    const SavedRecord& record = game.History[n];
+    if (!InRange(record.Owner, 0, scNorth) || !InRange(record.Contract, spNone, spTrex)) {
+      return "history record";
+    }
+  }
+  return {};
+}
+
+// --- Reading.
+
+void SetSeatValue(const TAcgSeatKeys& table, std::string_view key, std::string_view value,
+                  TAcgPerSeat<std::int32_t>& into) {
+  for (const auto& entry : table) {
+    if (entry.Key == key) into[entry.Seat] = ReadInt(value);
+  }
+}
+
+class SavedGameReader {
+ public:
+  explicit SavedGameReader(SavedGame& game) : FGame(game) {}
+
+  void Read(std::string_view text) {
+    while (const auto pair = TakePair(text)) Apply(pair->Key, pair->Value);
+  }
+
+ private:
+  void Apply(std::string_view key, std::string_view value) {
+    if (ApplyCard(key, value) || ApplyHistory(key, value)) return;
+    if (key == keys::PlayedIndex) {
+      FPlayedIndex = ReadInt(value);
+      return;
+    }
+    for (const auto& entry : intKeys) {
+      if (entry.Key == key) FGame.*entry.Field = ReadInt(value);
+    }
+    for (const auto& entry : boolKeys) {
+      if (entry.Key == key) FGame.*entry.Field = ReadBool(value);
+    }
+    for (int k = 1; k <= 5; ++k) {
+      if (keys::KingdomUsed[k] == key) FGame.KingdomUsed[k] = ReadBool(value);
+    }
+    SetSeatValue(TakenKeys, key, value, FGame.Taken);
+    SetSeatValue(BidKeys, key, value, FGame.Bids);
+    SetSeatValue(ScoreKeys, key, value, FGame.Scores);
+    for (const auto& entry : SeatNameKeys) {
+      if (entry.Key == key) FGame.SeatNames[entry.Seat] = std::string(value);
+    }
+  }
+
+  bool ApplyCard(std::string_view key, std::string_view value) {
+    for (const auto& entry : cardKeys) {
+      if (key == entry.Hand) {
+        const auto field = TakeIndex(value, FIndex);
+        if (InPile(FIndex)) SetCardField(FGame.Cards[FIndex], entry.Field, field);
+        return true;
+      }
+      if (key == entry.Played) {
+        if (InPile(FPlayedIndex)) SetCardField(FGame.Played[FPlayedIndex], entry.Field, value);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool ApplyHistory(std::string_view key, std::string_view value) {
+    const bool used = key == keys::HistoryUsed;
+    const bool owner = key == keys::HistoryOwner;
+    const bool contract = key == keys::HistoryContract;
+    const auto points = std::find_if(HistoryPointsKeys.begin(), HistoryPointsKeys.end(),
+                                     [&](const TAcgSeatKey& entry) { return entry.Key == key; });
+    const bool isPoints = points != HistoryPointsKeys.end();
+    if (!used && !owner && !contract && !isPoints) return false;
+    const auto field = TakeIndex(value, FIndex);
+    if (!InRange(FIndex, 1, MaxHistory)) return true;
+    SavedRecord& record = FGame.History[FIndex];
+    if (used) record.Used = ReadBool(field);
+    if (owner) record.Owner = ReadInt(field);
+    if (contract) record.Contract = ReadInt(field);
+    if (isPoints) record.Points[points->Seat] = ReadInt(field);
+    return true;
+  }
+
+  SavedGame& FGame;
+  // An indexed value without "^" keeps the index of the indexed pair before it.
+  std::int32_t FIndex = 0;
+  std::int32_t FPlayedIndex = 0;
+};
+
+// --- Writing.
+
+void AppendSeatValues(std::string& text, const TAcgSeatKeys& table,
+                      const TAcgPerSeat<std::int32_t>& values) {
+  for (const auto& entry : table) text += MakePair(entry.Key, IntText(values[entry.Seat]));
+}
+
+std::string WriteDeal(const SavedGame& game) {
+  std::string text;
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    for (const auto& entry : cardKeys) {
+      text += MakePair(entry.Hand, IndexedText(i, CardFieldText(game.Cards[i], entry.Field)));
+    }
+  }
+  // All 52 entries, whatever PlayedCount is: the next deal gathers its deck from them.
+  for (int j = 1; j <= CardsInDeck; ++j) {
+    text += MakePair(keys::PlayedIndex, IntText(j));
+    for (const auto& entry : cardKeys) {
+      text += MakePair(entry.Played, CardFieldText(game.Played[j], entry.Field));
+    }
+  }
+  text += MakePair(keys::TypePlay, IntText(game.TypePlay));
+  text += MakePair(keys::LevelDraw, IntText(game.LevelDraw));
+  text += MakePair(keys::CurrentSeat, IntText(game.CurrentSeat));
+  text += MakePair(keys::FirstSeat, IntText(game.FirstSeat));
+  text += MakePair(keys::StatePlay, IntText(game.StatePlay));
+  AppendSeatValues(text, TakenKeys, game.Taken);
+  AppendSeatValues(text, BidKeys, game.Bids);
+  text += MakePair(keys::PlayedCount, IntText(game.PlayedCount));
+  text += MakePair(keys::TrumpSuit, IntText(game.TrumpSuit));
+  text += MakePair(keys::TwosSplit, BoolText(game.TwosSplit));
+  text += MakePair(keys::KingdomUsed[0], BoolText(false));
+  for (int k = 1; k <= 5; ++k)
+    text += MakePair(keys::KingdomUsed[k], BoolText(game.KingdomUsed[k]));
+  text += MakePair(keys::MatchFirstSeat, IntText(game.MatchFirstSeat));
+  text += MakePair(keys::EndOfState, keys::EndOfStateValue);
+  return text;
+}
+
+std::string WriteMatch(const SavedGame& game) {
+  const int count = std::clamp(game.HistoryCount, 0, MaxHistory);
+  std::string text;
+  text += MakePair(keys::HistoryCount, IntText(count));
+  text += MakePair(keys::Is63, BoolText(game.Is63));
+  text += MakePair(keys::IsMulti, BoolText(game.IsMulti));
+  for (int n = 1; n <= count; ++n) {
+    const SavedRecord& record = game.History[n];
+    text += MakePair(keys::HistoryUsed, IndexedText(n, BoolText(record.Used)));
+    text += MakePair(keys::HistoryOwner, IndexedText(n, IntText(record.Owner)));
+    text += MakePair(keys::HistoryContract, IndexedText(n, IntText(record.Contract)));
+    for (const auto& entry : HistoryPointsKeys) {
+      text += MakePair(entry.Key, IndexedText(n, IntText(record.Points[entry.Seat])));
+    }
+  }
+  for (const auto& entry : SeatNameKeys) text += MakePair(entry.Key, game.SeatNames[entry.Seat]);
+  AppendSeatValues(text, ScoreKeys, game.Scores);
+  return text;
+}
+
+// Picks the loaded deal up at the stage it was saved in.
+void ResumeDeal(TAcgManager& m) {
+  switch (m.LevelDraw) {
+    case ldCut:
+      // The cut runs again: a computer cutter cuts at once, the person is waited for.
+      m.StartCut(m.FirstSeat, CutPacketSize);
+      break;
+    case ldApportions: m.FinishDeal(); break;
+    case ldSelect: m.DoNewPlayEvent(m.CurrentSeat, false, -1); break;
+    case ldPlay:
+      // A full trick waits for the game component to resolve it, whoever is to play next.
+      if (m.GetTrickCards().Count == SeatCount || !m.IsPersonSeat(m.CurrentSeat)) {
+        m.DoNextPlayerEvent(m.CurrentSeat);
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+std::string TAcgManager::BuildSaveText() const {
+  if (IsClient() || LevelDraw == ldNone || IsIdle()) return {};
+  const auto game = Snapshot(*this);
+  // A state that could not be loaded back is not written, so it never replaces a sound save.
+  if (!Refusal(*game).empty()) return {};
+  return WriteDeal(*game) + WriteMatch(*game);
+}
+
+std::string TAcgManager::BuildHistoryText() const { return WriteMatch(*Snapshot(*this)); }
+
+bool TAcgManager::LoadSaveText(const std::string& text) {
+  if (text.find(';') == std::string::npos) {
+    // No pair at all: what is left is a fresh game.
+    NewGame();
+    RefreshTable(true);
+    return true;
+  }
+  const auto game = FreshGame(*this);
+  SavedGameReader(*game).Read(text);
+  if (const std::string why = Refusal(*game); !why.empty()) {
+    AddLog("Saved game refused - " + why);
+    ShowAcgMessage(Messages.SettingsError);
+    return false;
+  }
+  NewGame();
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    FromSaved(Cards[i], game->Cards[i]);
+    FromSaved(PlayedCards[i], game->Played[i]);
+  }
+  LevelDraw = static_cast<TAcgLevelDraw>(game->LevelDraw);
+  CurrentSeat = static_cast<TAcgSeat>(game->CurrentSeat);
+  FirstSeat = static_cast<TAcgSeat>(game->FirstSeat);
+  MatchFirstSeat = static_cast<TAcgSeat>(game->MatchFirstSeat);
+  Taken = game->Taken;
+  Bids = game->Bids;
+  FPlayedCount = game->PlayedCount;
+  TrumpSuit = static_cast<std::uint8_t>(game->TrumpSuit);
+  TwosSplit = game->TwosSplit;
+  KingdomUsed = game->KingdomUsed;
+  HistoryCount = game->HistoryCount;
+  Is63 = game->Is63;
+  IsMulti = game->IsMulti;
+  for (int n = 1; n <= MaxHistory; ++n) {
+    const SavedRecord& saved = game->History[n];
+    SetHistoryRecord(n, {saved.Used, static_cast<TAcgSeat>(saved.Owner),
+                         static_cast<std::uint8_t>(saved.Contract), saved.Points});
+  }
+  SeatNames = game->SeatNames;
+  Scores = game->Scores;
+  // The cards are in place before the game type and contract announce themselves.
+  SetTypePlay(static_cast<TAcgTypePlay>(game->TypePlay));
+  SetStatePlay(static_cast<TAcgStatePlay>(game->StatePlay));
+  RefreshTable(true);
+  ResumeDeal(*this);
+  return true;
+}
+
+}  // namespace zelvar

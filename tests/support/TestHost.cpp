@@ -19,4 +19,17 @@ void TestHost::ShowWinner(const std::string& text, bool,
   for (int i = 0; i < WinnerStatisticsPresses; ++i) onStatistics();
 }
 
+int TestHost::ShowSelectTricks(const TAcgKingdomChoice& choice) {
+  ++KingdomChoosers;
+  if (!KingdomAnswers.empty()) {
+    const int answer = KingdomAnswers.front();
+    KingdomAnswers.erase(KingdomAnswers.begin());
+    return answer;
+  }
+  for (int code = 1; code <= 5; ++code) {
+    if (!choice.Used[code]) return code;
+  }
+  return 0;
+}
+
 }  // namespace zelvar::test

@@ -27,6 +27,9 @@ class TestHost : public TAcgHost {
   std::vector<std::string> Messages;
   std::vector<std::string> Winners;
   std::vector<std::string> Warnings;
+  // Answers of the kingdom chooser, in turn; when none is left it picks the first unplayed code.
+  std::vector<int> KingdomAnswers;
+  int KingdomChoosers = 0;
 
   void Pause(int milliseconds) override;
   TAcgDateTime LocalNow() override { return Now; }
@@ -34,6 +37,7 @@ class TestHost : public TAcgHost {
   void ShowErrorBox(const std::string& text) override { Errors.push_back(text); }
   void ShowAcgMessage(const std::string& text, bool) override { Messages.push_back(text); }
   void ShowWarning(const std::string& suitName, bool) override { Warnings.push_back(suitName); }
+  int ShowSelectTricks(const TAcgKingdomChoice& choice) override;
   void ShowWinner(const std::string& text, bool,
                   const std::function<void()>& onStatistics) override;
 };

@@ -1,0 +1,41 @@
+#include "sim/uSimHost.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace zelvar::sim {
+
+TAcgDateTime TSimHost::LocalNow() {
+  if (FixedClock) return *FixedClock;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+          local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+std::string TSimHost::NewGuidText() {
+  if (NilGuids) return "{00000000-0000-0000-0000-000000000000}";
+  const auto a = FGuidSource();
+  const auto b = FGuidSource();
+  char text[39];
+  std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%04X-%012llX}",
+                static_cast<unsigned>(a >> 32), static_cast<unsigned>((a >> 16) & 0xFFFF),
+                static_cast<unsigned>(a & 0xFFFF), static_cast<unsigned>(b >> 48),
+                static_cast<unsigned long long>(b & 0xFFFFFFFFFFFFull));
+  return text;
+}
+
+std::optional<TAcgDateTime> ParseClock(const std::string& text) {
+  TAcgDateTime t;
+  char tail = 0;
+  const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.Year, &t.Month,
+                               &t.Day, &t.Hour, &t.Minute, &t.Second, &tail);
+  const bool valid = read == 6 && t.Month >= 1 && t.Month <= 12 && t.Day >= 1 && t.Day <= 31 &&
+                     t.Hour >= 0 && t.Hour <= 23 && t.Minute >= 0 && t.Minute <= 59 &&
+                     t.Second >= 0 && t.Second <= 59;
+  if (!valid) return std::nullopt;
+  return t;
+}
+
+}  // namespace zelvar::sim

@@ -1,0 +1,48 @@
+// The simulator's host: no waiting, no display, a fixed or real clock, nil or random GUIDs.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "core/uAcgHost.h"
+
+namespace zelvar::sim {
+
+// A rule of the game broken during play; the simulator stops at the first one.
+struct TSimBreach : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class TSimHost : public TAcgHost {
+ public:
+  std::optional<TAcgDateTime> FixedClock;
+  bool NilGuids = false;
+  // Called with the winner text when a match ends.
+  std::function<void(const std::string&)> OnWinner;
+
+  void Pause(int) override {}
+  TAcgDateTime LocalNow() override;
+  std::string NewGuidText() override;
+  void ShowErrorBox(const std::string& text) override { throw TSimBreach(text); }
+  void ShowAcgMessage(const std::string&, bool) override {}
+  void ShowWarning(const std::string& suitName, bool) override {
+    throw TSimBreach("a computer broke the follow-suit rule in " + suitName);
+  }
+  int ShowSelectTricks(const TAcgKingdomChoice&) override {
+    throw TSimBreach("the kingdom chooser was shown with no person at the table");
+  }
+  void ShowWinner(const std::string& text, bool, const std::function<void()>&) override {
+    if (OnWinner) OnWinner(text);
+  }
+
+ private:
+  std::mt19937_64 FGuidSource{std::random_device{}()};
+};
+
+// Reads "YYYY-MM-DD HH:MM:SS"; nothing when the text is not such a moment.
+std::optional<TAcgDateTime> ParseClock(const std::string& text);
+
+}  // namespace zelvar::sim

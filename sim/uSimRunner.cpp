@@ -1,0 +1,167 @@
+#include "sim/uSimRunner.h"
+
+#include <algorithm>
+
+namespace zelvar::sim {
+
+namespace {
+
+const char* const DrawText = "تعادل";
+
+int LedSuitOf(const TAcgPile& cards) {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (IsCenterState(cards[i].State) && cards[i].TrickOrder == 1) return cards[i].Suit;
+  }
+  return 0;
+}
+
+bool Holds(const TAcgPile& cards, TAcgSeat seat, int suit) {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (cards[i].State == seat && cards[i].Suit == suit) return true;
+  }
+  return false;
+}
+
+bool TouchesLayout(const TAcgPile& cards, const TAcgCard& card) {
+  if (card.Rank == RankJack) return true;
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const TAcgCard& laid = cards[i];
+    if (laid.State == scTricks && laid.Suit == card.Suit &&
+        (laid.Rank == card.Rank + 1 || laid.Rank == card.Rank - 1)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+TSimRunner::TSimRunner(const TSimOptions& options, std::ostream& trace)
+    : FOptions(options), FTrace(trace) {
+  FHost.FixedClock = options.Clock;
+  FHost.NilGuids = options.NilGuids;
+  Wire();
+}
+
+void TSimRunner::Wire() {
+  FManager.ComputerPlaysSouth = true;
+  FManager.SetLevel(FOptions.Level);
+  FManager.DeferStep = [this](std::function<void()> step) { FSteps.push_back(std::move(step)); };
+  FTricks.SetManager(&FManager);
+  auto newPlay = FManager.OnNewPlayTricksEvent;
+  FManager.OnNewPlayTricksEvent = [this, newPlay](TAcgStateCard s, bool network, int number) {
+    if (!network) OnDealt();
+    newPlay(s, network, number);
+  };
+  FManager.OnPostionMatrixEvent = [this](bool) { CheckTable(); };
+  FManager.DealRecordedListener = [this] { OnScored(); };
+  FHost.OnWinner = [this](const std::string& text) { OnWinner(text); };
+  if (FOptions.Trace) {
+    FManager.LogListener = [this](const std::string& text, bool important) {
+      FTrace << "LOG " << (important ? 1 : 0) << ' ' << text << '\n';
+    };
+  }
+}
+
+void TSimRunner::PlayMatch() {
+  ++FMatch;
+  FDeal = 0;
+  FSteps.clear();
+  FManager.IsMulti = FOptions.Game == TSimGame::TrexCompany;
+  FManager.SetTypePlay(tpTrex);
+  FManager.StartMatch();
+  // Each deal starts from here, not inside the one before, so the stack stays flat.
+  while (!FSteps.empty()) {
+    auto step = std::move(FSteps.front());
+    FSteps.pop_front();
+    step();
+  }
+  ++FResult.Matches;
+}
+
+void TSimRunner::OnDealt() {
+  ++FDeal;
+  ++FResult.Deals;
+  TAcgPerSeat<int> perSeat{};
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (IsHandState(FManager.Cards[i].State)) ++perSeat[FManager.Cards[i].State];
+  }
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+    if (perSeat[seat] != CardsInHand) {
+      throw TSimBreach("seat " + std::to_string(seat) + " was dealt " +
+                       std::to_string(perSeat[seat]) + " cards");
+    }
+  }
+  if (FOptions.Trace) {
+    FTrace << "DEALT " << FMatch << ' ' << FDeal << ' ' << RandomState() << ' '
+           << FManager.BuildSaveText() << '\n';
+  }
+}
+
+void TSimRunner::OnScored() {
+  TAcgPerSeat<std::int64_t> sums{};
+  for (int d = 1; d <= FManager.HistoryCount; ++d) {
+    const auto record = FManager.GetHistoryRecord(d);
+    for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) sums[seat] += record.Points[seat];
+  }
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+    if (sums[seat] != FManager.Scores[seat]) {
+      throw TSimBreach("the score of seat " + std::to_string(seat) +
+                       " differs from the sum of its history");
+    }
+  }
+  if (FOptions.Trace) {
+    FTrace << "SCORED " << FMatch << ' ' << FDeal << ' ' << RandomState() << ' '
+           << FManager.BuildSaveText() << '\n';
+  }
+}
+
+int TSimRunner::WinnerSeat(const std::string& text) const {
+  if (text == DrawText) return 0;
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+    if (FManager.GetSeatName(seat) == text) return seat;
+  }
+  return 0;
+}
+
+void TSimRunner::OnWinner(const std::string& text) {
+  ++FResult.Wins[WinnerSeat(text)];
+  if (!FOptions.Trace) return;
+  FTrace << "MATCH " << FMatch << ' ' << FDeal;
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) FTrace << ' ' << FManager.Scores[seat];
+  FTrace << ' ' << text << '\n';
+}
+
+void TSimRunner::CheckTable() {
+  const TAcgPile& cards = FManager.Cards;
+  // Before the first deal the table is redrawn with no deck at all.
+  if (FResult.Deals == 0) return;
+  std::array<bool, CardsInDeck + 1> seen{};
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const int number = CardNumberOf(cards[i]);
+    if (number == 0 || seen[number]) throw TSimBreach("the deck is not 52 distinct cards");
+    seen[number] = true;
+  }
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (cards[i].State != FLastTable[i].State) CheckPlay(i);
+  }
+  FLastTable = cards;
+}
+
+// A card that left a hand since the last look must have been a legal play.
+void TSimRunner::CheckPlay(int index) {
+  const TAcgCard& before = FLastTable[index];
+  const TAcgCard& now = FManager.Cards[index];
+  if (!IsHandState(before.State) || before.Suit != now.Suit || before.Rank != now.Rank) return;
+  if (IsCenterState(now.State)) {
+    const int led = LedSuitOf(FLastTable);
+    if (now.State != ToCenterState(before.State)) throw TSimBreach("a card was played for another seat");
+    if (led != 0 && now.Suit != led && Holds(FLastTable, before.State, led)) {
+      throw TSimBreach("seat " + std::to_string(before.State) + " did not follow suit");
+    }
+  } else if (now.State == scTricks && !TouchesLayout(FLastTable, before)) {
+    throw TSimBreach("seat " + std::to_string(before.State) + " laid a card that fits nowhere");
+  }
+}
+
+}  // namespace zelvar::sim

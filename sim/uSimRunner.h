@@ -1,0 +1,67 @@
+// Whole matches with computer players at all four seats, no pauses and no display, checking the
+// rules of the game as they are played.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "core/uAcgManager.h"
+#include "sim/uSimHost.h"
+#include "trex/uAcgTricks.h"
+
+namespace zelvar::sim {
+
+enum class TSimGame { Trex, TrexCompany };
+
+struct TSimOptions {
+  TSimGame Game = TSimGame::Trex;
+  int Matches = 1;
+  int Level = 1;
+  std::optional<TAcgDateTime> Clock;
+  bool NilGuids = false;
+  bool Trace = false;
+};
+
+struct TSimResult {
+  int Matches = 0;
+  int Deals = 0;
+  std::array<int, 5> Wins{};  // by seat 1..4; index 0 counts draws
+};
+
+class TSimRunner {
+ public:
+  TSimRunner(const TSimOptions& options, std::ostream& trace);
+  TSimRunner(const TSimRunner&) = delete;
+  TSimRunner& operator=(const TSimRunner&) = delete;
+
+  // Plays the next match to its end; throws TSimBreach on the first broken rule.
+  void PlayMatch();
+  const TSimResult& Result() const { return FResult; }
+  TAcgManager& Manager() { return FManager; }
+
+ private:
+  void Wire();
+  void OnDealt();
+  void OnScored();
+  void OnWinner(const std::string& text);
+  void CheckTable();
+  void CheckPlay(int index);
+  int WinnerSeat(const std::string& text) const;
+
+  TSimOptions FOptions;
+  std::ostream& FTrace;
+  TSimHost FHost;
+  TAcgManager FManager{FHost};
+  TAcgTricks FTricks;
+  std::deque<std::function<void()>> FSteps;
+  TAcgPile FLastTable{};
+  TSimResult FResult;
+  int FMatch = 0;
+  int FDeal = 0;
+};
+
+}  // namespace zelvar::sim

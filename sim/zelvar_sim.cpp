@@ -1,0 +1,116 @@
+// zelvar-sim: plays whole matches with computer players at every seat and checks the rules.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "sim/uSimRunner.h"
+
+namespace {
+
+using zelvar::sim::TSimGame;
+using zelvar::sim::TSimOptions;
+
+constexpr const char* Version = "zelvar-sim 3.0.0.5";
+
+constexpr const char* Usage =
+    "usage: zelvar-sim [options]\n"
+    "  --game trex|trex-company   the game to play (default trex)\n"
+    "  --matches N                matches to play (default 1)\n"
+    "  --level 1..5               computer strength (default 1)\n"
+    "  --clock \"YYYY-MM-DD HH:MM:SS\"  every reading of the clock gives this moment\n"
+    "  --nil-guids                every GUID is {00000000-0000-0000-0000-000000000000}\n"
+    "  --trace                    print every log line, deal, score and match result\n"
+    "  --quiet                    print no summary\n"
+    "  --help, --version\n";
+
+struct TCommandLine {
+  TSimOptions Options;
+  bool Quiet = false;
+};
+
+[[noreturn]] void Fail(const std::string& message) {
+  std::cerr << "zelvar-sim: " << message << "\n" << Usage;
+  std::exit(2);
+}
+
+int ParseCount(const std::string& text, int low, int high, const char* what) {
+  try {
+    std::size_t used = 0;
+    const int value = std::stoi(text, &used);
+    if (used == text.size() && value >= low && value <= high) return value;
+  } catch (const std::exception&) {
+  }
+  Fail(std::string("bad ") + what + ": " + text);
+}
+
+TCommandLine Parse(int argc, char** argv) {
+  TCommandLine line;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) Fail(arg + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--help") {
+      std::cout << Usage;
+      std::exit(0);
+    } else if (arg == "--version") {
+      std::cout << Version << "\n";
+      std::exit(0);
+    } else if (arg == "--game") {
+      const std::string game = value();
+      if (game == "trex") {
+        line.Options.Game = TSimGame::Trex;
+      } else if (game == "trex-company") {
+        line.Options.Game = TSimGame::TrexCompany;
+      } else {
+        Fail("unknown game: " + game);
+      }
+    } else if (arg == "--matches") {
+      line.Options.Matches = ParseCount(value(), 1, 100000000, "match count");
+    } else if (arg == "--level") {
+      line.Options.Level = ParseCount(value(), 1, 5, "level");
+    } else if (arg == "--clock") {
+      const std::string clock = value();
+      line.Options.Clock = zelvar::sim::ParseClock(clock);
+      if (!line.Options.Clock) Fail("bad clock: " + clock);
+    } else if (arg == "--nil-guids") {
+      line.Options.NilGuids = true;
+    } else if (arg == "--trace") {
+      line.Options.Trace = true;
+    } else if (arg == "--quiet") {
+      line.Quiet = true;
+    } else {
+      Fail("unknown option: " + arg);
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const TCommandLine line = Parse(argc, argv);
+  zelvar::sim::TSimRunner runner(line.Options, std::cout);
+  const auto start = std::chrono::steady_clock::now();
+  try {
+    for (int match = 0; match < line.Options.Matches; ++match) runner.PlayMatch();
+  } catch (const zelvar::sim::TSimBreach& breach) {
+    std::cout.flush();
+    std::cerr << "zelvar-sim: rule broken in match " << runner.Result().Matches + 1 << ": "
+              << breach.what() << "\n";
+    return 1;
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  if (!line.Quiet && !line.Options.Trace) {
+    const auto& r = runner.Result();
+    std::printf("matches %d deals %d seconds %.3f matches/s %.1f wins E %d S %d W %d N %d draws %d\n",
+                r.Matches, r.Deals, seconds, seconds > 0 ? r.Matches / seconds : 0.0, r.Wins[1],
+                r.Wins[2], r.Wins[3], r.Wins[4], r.Wins[0]);
+  }
+  return 0;
+}

@@ -1,0 +1,1 @@
+// Kingdom choice tests.

@@ -1,0 +1,356 @@
+#include "trex/uAcgTricks.h"
+
+#include <algorithm>
+#include <string>
+
+#include "trex/uAcgTricksComputer.h"
+#include "trex/uAcgTricksSurmise.h"
+
+namespace zelvar {
+
+namespace {
+
+constexpr int DrawWord = 0;
+const char* const DrawText = "تعادل";  // a draw, in either language
+const char* const RefusedMoveLog = "لا يوجد ورق لعب";
+constexpr std::int32_t NoCandidate = -1000000;
+constexpr std::array<int, SeatCount> FinishPoints{200, 150, 100, 50};
+
+// Penalty per counted card or trick in each trick kingdom.
+int PenaltyOf(TAcgStatePlay kingdom) {
+  switch (kingdom) {
+    case spKing: return -75;
+    case spQueen: return -25;
+    case spDiamonds: return -10;
+    case spCollection: return -15;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+TAcgStatePlay KingdomStatePlay(int code) {
+  switch (code) {
+    case kgQueens: return spQueen;
+    case kgDiamonds: return spDiamonds;
+    case kgHeartKing: return spKing;
+    case kgCollection: return spCollection;
+    case kgTrex: return spTrex;
+    default: return spNone;
+  }
+}
+
+void TAcgTricks::SetManager(TAcgManager* manager) {
+  FManager = manager;
+  if (!manager) return;
+  manager->AddLog("Tk0003");
+  manager->OnNewPlayTricksEvent = [this](TAcgStateCard s, bool network, int number) {
+    DoNewPlay(s, network, number);
+  };
+  manager->OnSelectCutCardTrexEvent = [this](int index, TAcgStateCard s) {
+    DoSelectCutCard(index, s);
+  };
+  manager->OnNextPlayerTricksEvent = [this](TAcgStateCard s, bool& result) {
+    DoNextPlayer(s, result);
+  };
+  manager->PlayTrexLayout = [this](int index, TAcgSeat seat) { return PlayLayout(index, seat); };
+}
+
+void TAcgTricks::DoSelectCutCard(int, TAcgStateCard) { FManager->TrumpSuit = 0; }
+
+void TAcgTricks::DoNewPlay(TAcgStateCard uState, bool uEnableNetwork, int uNumber) {
+  TAcgManager& m = *FManager;
+  m.AddLog("Tk0001");
+  m.LevelDraw = ldSelect;
+  FinishOrder.fill(0);
+  int code = uNumber;
+  if (!uEnableNetwork) {
+    // A remote owner is asked by the network side; its answer comes back here.
+    if (m.IsRemoteSeat(uState)) return;
+    const auto token = m.MatchToken();
+    code = ChooseKingdom(uState);
+    if (!m.IsMatchAlive(token)) return;
+  }
+  StartKingdom(code);
+}
+
+int TAcgTricks::ChooseKingdom(TAcgSeat seat) {
+  TAcgManager& m = *FManager;
+  if (!m.IsPersonSeat(seat)) return ComputerChooseKingdom(m, seat);
+  TAcgKingdomChoice choice;
+  choice.ImageFolder = m.DeckFolder;
+  choice.Arabic = m.IsArabic;
+  for (int code = kgQueens; code <= kgTrex; ++code) {
+    choice.Used[code] = m.GetKingdomUsed(code);
+    choice.Labels[code] = m.GetPlayName(KingdomStatePlay(code));
+  }
+  // The chooser comes back until a kingdom is chosen or the person leaves the game.
+  const auto token = m.MatchToken();
+  int code = kgNone;
+  while (code == kgNone && m.IsMatchAlive(token) && !m.IsIdle()) {
+    code = m.Host().ShowSelectTricks(choice);
+  }
+  return code;
+}
+
+void TAcgTricks::StartKingdom(int code) {
+  TAcgManager& m = *FManager;
+  const TAcgStatePlay kingdom = KingdomStatePlay(code);
+  // A kingdom the owner has played already (a stale or forged choice) starts nothing either.
+  if (kingdom == spNone || m.GetKingdomUsed(code)) {
+    m.AddLog("Tk0002 " + std::to_string(code));
+    return;
+  }
+  m.SetStatePlay(kingdom);
+  m.SetKingdomUsed(code, true);
+  m.LevelDraw = ldPlay;
+  m.DoRefreshDrawEvent();
+  m.SyncClients();
+  PlayTurn(m.CurrentSeat);
+}
+
+bool TAcgTricks::PlayTurn(TAcgSeat seat) {
+  if (!FManager) return false;
+  TAcgManager& m = *FManager;
+  CheckFinishers();
+  // With no card left anywhere the deal is over, whoever sits here.
+  if (m.IsPersonSeat(seat) || !m.HasNotPlayed(seat) || HandsEmpty()) {
+    CheckEmptyHand(scSouth);
+    EndTrick();
+    return false;
+  }
+  if (m.IsRemoteSeat(seat)) {
+    if (CheckEmptyHand(seat)) m.SyncClients();
+    return false;
+  }
+  const auto token = m.MatchToken();
+  const bool played = ComputerPlayCard(m, *this, seat);
+  // An abandoned chain stops here; true keeps the callers from resolving the new match's trick.
+  if (!m.IsMatchAlive(token)) return true;
+  if (!played) return false;
+  m.SyncClients();
+  if (!PlayTurn(NextPlayer(seat))) EndTrick();
+  return true;
+}
+
+bool TAcgTricks::EndTrick() {
+  TAcgManager& m = *FManager;
+  switch (ResolveTrick()) {
+    case TAcgTrickEnd::DealEnded: return true;
+    case TAcgTrickEnd::None: return EndDeal();
+    case TAcgTrickEnd::Resolved: break;
+  }
+  m.CollectTrick();
+  m.RefreshTable(true);
+  if (!m.PauseShort()) return true;
+  const bool over = EndDeal();
+  if (!over) PlayTurn(m.CurrentSeat);
+  return over;
+}
+
+void TAcgTricks::DoNextPlayer(TAcgStateCard uState, bool& uResult) {
+  uResult = PlayTurn(uState);
+  if (!uResult) EndTrick();
+}
+
+TAcgTricks::TAcgTrickEnd TAcgTricks::ResolveTrick() {
+  TAcgManager& m = *FManager;
+  const auto trick = m.GetTrickCards();
+  if (trick.Count != SeatCount || std::count(trick.Order.begin() + 1, trick.Order.end(), 0) != 0) {
+    return TAcgTrickEnd::None;
+  }
+  const int ledSuit = m.Cards[trick.Order[1]].Suit;
+  int winner = 0;
+  for (int position = 1; position <= SeatCount; ++position) {
+    const TAcgCard& card = m.Cards[trick.Order[position]];
+    if (card.Suit == ledSuit && (winner == 0 || card.Rank > m.Cards[winner].Rank)) {
+      winner = trick.Order[position];
+    }
+  }
+  if (winner == 0) {
+    m.ShowError("Mes 002");
+    return TAcgTrickEnd::None;
+  }
+  const TAcgSeat winnerSeat = FromCenterState(m.Cards[winner].State);
+  // What the winner takes is counted in the kingdom's own unit.
+  for (int position = 1; position <= SeatCount; ++position) {
+    const TAcgCard& card = m.Cards[trick.Order[position]];
+    switch (m.StatePlay()) {
+      case spQueen: m.Taken[winnerSeat] += card.Rank == RankQueen; break;
+      case spDiamonds: m.Taken[winnerSeat] += card.Suit == SuitDiamond; break;
+      case spKing:
+        m.Taken[winnerSeat] += card.Suit == SuitHeart && card.Rank == RankKing;
+        break;
+      default: break;
+    }
+  }
+  if (m.StatePlay() == spCollection) ++m.Taken[winnerSeat];
+  int taken = 0;
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) taken += m.Taken[seat];
+  // Once every penalty card is out the rest of the deal cannot change the score.
+  const bool early = (m.StatePlay() == spQueen && taken == 4) ||
+                     (m.StatePlay() == spKing && taken == 1) ||
+                     (m.StatePlay() == spDiamonds && taken == CardsInHand);
+  if (early) {
+    m.CollectHands();
+    EndDeal();
+    return TAcgTrickEnd::DealEnded;
+  }
+  m.CurrentSeat = winnerSeat;
+  return TAcgTrickEnd::Resolved;
+}
+
+bool TAcgTricks::HoldsCards(TAcgSeat seat) const {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (FManager->Cards[i].State == seat) return true;
+  }
+  return false;
+}
+
+bool TAcgTricks::HandsEmpty() const {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (IsHandState(FManager->Cards[i].State)) return false;
+  }
+  return true;
+}
+
+bool TAcgTricks::CheckEmptyHand(TAcgSeat seat) {
+  if (FManager->StatePlay() != spTrex) return true;
+  const bool empty = !HoldsCards(seat);
+  if (empty && !HandsEmpty() && SelectPassEvent) SelectPassEvent(-1, static_cast<TAcgStateCard>(seat));
+  return empty;
+}
+
+void TAcgTricks::CheckFinishers() {
+  TAcgManager& m = *FManager;
+  if (m.StatePlay() != spTrex) return;
+  bool laid = false;
+  for (int i = 1; i <= CardsInDeck; ++i) laid = laid || m.Cards[i].State == scTricks;
+  // Back at the owner after the first round: the twos are counted for the table.
+  if (m.PlayedCount() == 0 && m.CurrentSeat == m.FirstSeat && laid) m.SetPlayedCount(1);
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+    if (HoldsCards(seat)) continue;
+    if (std::find(FinishOrder.begin(), FinishOrder.end(), seat) != FinishOrder.end()) continue;
+    const auto free = std::find(FinishOrder.begin(), FinishOrder.end(), 0);
+    if (free != FinishOrder.end()) *free = seat;
+  }
+}
+
+bool TAcgTricks::IsLayoutPlayable(int index) const {
+  const TAcgPile& cards = FManager->Cards;
+  const TAcgCard& card = cards[index];
+  if (card.Rank == RankJack) return true;
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const TAcgCard& laid = cards[i];
+    if (laid.State == scTricks && laid.Suit == card.Suit &&
+        (laid.Rank == card.Rank + 1 || laid.Rank == card.Rank - 1)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TAcgTricks::HasLayoutPlayable(TAcgSeat seat) const {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (FManager->Cards[i].State == seat && IsLayoutPlayable(i)) return true;
+  }
+  return false;
+}
+
+bool TAcgTricks::CheckTrexLayout(int index, TAcgSeat seat) {
+  TAcgManager& m = *FManager;
+  const bool pass = index == -1;
+  if (pass ? !HasLayoutPlayable(seat) : IsLayoutPlayable(index)) return true;
+  m.ShowAcgMessage(pass ? m.Messages.MakeSureCard : m.Messages.CannotPlayCard);
+  m.AddLog(RefusedMoveLog);
+  return false;
+}
+
+bool TAcgTricks::PlayLayout(int index, TAcgSeat seat) {
+  TAcgManager& m = *FManager;
+  const TAcgSeat acting = index == -1 ? seat : m.Cards[index].State;
+  if (!IsHandState(acting) || acting != m.CurrentSeat) return false;
+  if (!CheckTrexLayout(index, acting)) return false;
+  if (index != -1) {
+    TAcgCard& card = m.Cards[index];
+    card.State = scTricks;
+    card.FaceDown = false;
+    card.Shown = true;
+    m.DoSoundEvent(soCardPlace);
+  }
+  m.CurrentSeat = NextPlayer(m.CurrentSeat);
+  return true;
+}
+
+TAcgPerSeat<std::int32_t> TAcgTricks::DealPoints() const {
+  const TAcgManager& m = *FManager;
+  TAcgPerSeat<std::int32_t> points{};
+  if (m.StatePlay() == spTrex) {
+    for (int place = 0; place < SeatCount; ++place) {
+      if (FinishOrder[place] != 0) points[FinishOrder[place]] = FinishPoints[place];
+    }
+    return points;
+  }
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+    points[seat] = PenaltyOf(m.StatePlay()) * m.Taken[seat];
+  }
+  return points;
+}
+
+bool TAcgTricks::EndDeal() {
+  TAcgManager& m = *FManager;
+  // A deal is scored once: after that it is no longer in play.
+  if (!HandsEmpty() || m.LevelDraw != ldPlay) return false;
+  CheckFinishers();
+  m.RecordDeal(DealPoints());
+  m.LevelDraw = ldNone;
+  const bool shuffle = m.StatePlay() == spTrex;
+  bool ownerDone = true;
+  for (int code = kgQueens; code <= kgTrex; ++code) ownerDone = ownerDone && m.GetKingdomUsed(code);
+  if (ownerDone) {
+    for (int code = kgQueens; code <= kgTrex; ++code) m.SetKingdomUsed(code, false);
+    m.FirstSeat = NextPlayer(m.FirstSeat);
+    if (m.FirstSeat == m.MatchFirstSeat) {
+      FinishMatch();
+      return true;
+    }
+  }
+  StartNextDeal(shuffle);
+  return true;
+}
+
+void TAcgTricks::StartNextDeal(bool shuffle) {
+  TAcgManager& m = *FManager;
+  const auto token = m.MatchToken();
+  m.Defer([this, shuffle, token] {
+    TAcgManager& manager = *FManager;
+    if (!manager.IsMatchAlive(token)) return;
+    manager.NewPlay(shuffle);
+    if (manager.IsMatchAlive(token)) PlayTurn(manager.CurrentSeat);
+  });
+}
+
+void TAcgTricks::FinishMatch() {
+  TAcgManager& m = *FManager;
+  std::array<std::int32_t, SeatCount> candidates;
+  candidates.fill(NoCandidate);
+  if (m.IsMulti) {
+    candidates[0] = m.Scores[scEast] + m.Scores[scWest];
+    candidates[1] = m.Scores[scSouth] + m.Scores[scNorth];
+  } else {
+    for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) candidates[seat - 1] = m.Scores[seat];
+  }
+  int winner = DrawWord;
+  for (int c = 0; c < SeatCount && winner == DrawWord; ++c) {
+    bool best = true;
+    for (int other = 0; other < SeatCount; ++other) {
+      if (other != c && candidates[other] >= candidates[c]) best = false;
+    }
+    if (best) winner = c + 1;
+  }
+  m.DoRefreshDrawEvent();
+  // A partnership is named after East or South.
+  m.EndMatch(winner == DrawWord ? std::string(DrawText) : m.GetSeatName(winner));
+}
+
+}  // namespace zelvar

@@ -1,0 +1,94 @@
+#include "trex/uAcgTricksComputer.h"
+
+#include <string>
+
+#include "trex/uAcgTricks.h"
+
+namespace zelvar {
+
+namespace {
+
+int AskKingdomPlayer(TAcgManager& m, TAcgSeat seat) {
+  switch (m.StatePlay()) {
+    case spKing: return PlayHeartKing(m, seat);
+    case spQueen: return PlayQueens(m, seat);
+    case spDiamonds: return PlayDiamonds(m, seat);
+    case spCollection: return PlayCollection(m, seat);
+    case spTrex: return PlayTrex(m, seat);
+    default: return -1;
+  }
+}
+
+// The first seat card one rank from a laid card, laid card by laid card in card order. In the
+// sorted hand pile that card sits right next to the laid one.
+int NextToLaid(const TAcgManager& m, TAcgSeat seat, int step) {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const TAcgCard& laid = m.Cards[i];
+    const int next = i + step;
+    if (laid.State != scTricks || next < 1 || next > CardsInDeck) continue;
+    const TAcgCard& card = m.Cards[next];
+    if (card.State == seat && card.Suit == laid.Suit && card.Rank == laid.Rank + step) return next;
+  }
+  return 0;
+}
+
+// The seat's last card in card order, of the suit when one is given.
+int LastCard(const TAcgManager& m, TAcgSeat seat, int suit) {
+  for (int i = CardsInDeck; i >= 1; --i) {
+    if (m.Cards[i].State == seat && (suit == 0 || m.Cards[i].Suit == suit)) return i;
+  }
+  return -1;
+}
+
+int LedSuitOnTable(const TAcgManager& m) {
+  const auto trick = m.GetTrickCards();
+  return trick.Order[1] != 0 ? m.Cards[trick.Order[1]].Suit : 0;
+}
+
+}  // namespace
+
+int LayoutFallback(const TAcgManager& m, TAcgSeat seat) {
+  // Building downward first keeps the seat's higher cards for later.
+  for (const int step : {-1, +1}) {
+    if (const int card = NextToLaid(m, seat, step); card != 0) return card;
+  }
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (m.Cards[i].State == seat && m.Cards[i].Rank == RankJack) return i;
+  }
+  return -1;
+}
+
+int TrickFallback(TAcgManager& m, TAcgSeat seat, int ledSuit) {
+  if (ledSuit != 0) {
+    if (const int card = LastCard(m, seat, ledSuit); card != -1) return card;
+  }
+  m.AddLog("Not Found");
+  return LastCard(m, seat, 0);
+}
+
+bool ComputerPlayCard(TAcgManager& m, TAcgTricks&, TAcgSeat seat) {
+  const int ledSuit = LedSuitOnTable(m);
+  int card = AskKingdomPlayer(m, seat);
+  if (m.StatePlay() == spTrex) {
+    if (card == -1) {
+      m.AddLog("Pc0001");
+      card = LayoutFallback(m, seat);
+    }
+    const bool accepted = m.PlayCard(card, seat);
+    if (!accepted) m.AddLog("Pc refused " + std::to_string(card));
+    m.RefreshTable(true);
+    m.PauseLong();
+    return accepted;
+  }
+  if (card == -1) card = TrickFallback(m, seat, ledSuit);
+  if (card == -1) {
+    m.AddLog(std::to_string(card));
+    return false;
+  }
+  if (!m.PlayCard(card, seat)) return false;
+  m.RefreshTable(true);
+  m.PauseLong();
+  return true;
+}
+
+}  // namespace zelvar
