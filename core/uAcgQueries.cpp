@@ -301,6 +301,9 @@ TAcgHandProfile AnalyseHand(const TAcgManager& m, int seat) {
     suit.HasTen |= card.Rank == RankTen;
   }
   const int end = PlayedEnd(m);
+  // The suits led in each trick, by trick number (a deal has at most 52 of them).
+  std::array<std::uint8_t, CardsInDeck + 1> ledSuits{};
+  const auto inRange = [](int trick) { return trick >= 0 && trick <= CardsInDeck; };
   for (int k = 1; k <= end; ++k) {
     const TAcgCard& card = m.PlayedCards[k];
     if (!IsSuit(card.Suit)) continue;
@@ -308,12 +311,16 @@ TAcgHandProfile AnalyseHand(const TAcgManager& m, int seat) {
     ++suit.PlayedOfSuit;
     if (!IsLed(card)) continue;
     ++suit.LedCount;
-    // Cards swept from the hands at an early end carry no seat and show nothing.
-    for (int j = 1; j <= end; ++j) {
-      const TAcgCard& other = m.PlayedCards[j];
-      if (other.TrickNumber == card.TrickNumber && other.Suit != card.Suit && IsSeat(other.State)) {
-        suit.Void[other.State] = true;
-      }
+    if (inRange(card.TrickNumber)) ledSuits[card.TrickNumber] |= 1u << card.Suit;
+  }
+  // A seat that played another suit to a trick led in a suit has shown a void in it. Cards
+  // swept from the hands at an early end carry no seat and show nothing.
+  for (int k = 1; k <= end; ++k) {
+    const TAcgCard& card = m.PlayedCards[k];
+    if (!IsSeat(card.State) || !inRange(card.TrickNumber)) continue;
+    for (int s = SuitClub; s <= SuitHeart; ++s) {
+      if ((ledSuits[card.TrickNumber] & (1u << s)) && card.Suit != s)
+        p.Suits[s].Void[card.State] = true;
     }
   }
   return p;

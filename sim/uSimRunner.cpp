@@ -53,7 +53,7 @@ void TSimRunner::Wire() {
     if (!network) OnDealt();
     newPlay(s, network, number);
   };
-  FManager.OnPostionMatrixEvent = [this](bool) { CheckTable(); };
+  if (FOptions.Checks) FManager.OnPostionMatrixEvent = [this](bool) { CheckTable(); };
   FManager.DealRecordedListener = [this] { OnScored(); };
   FHost.OnWinner = [this](const std::string& text) { OnWinner(text); };
   if (FOptions.Trace) {

@@ -24,6 +24,8 @@ struct TSimOptions {
   std::optional<TAcgDateTime> Clock;
   bool NilGuids = false;
   bool Trace = false;
+  // The rule checks after every refresh; benchmarks of the game alone leave them out.
+  bool Checks = true;
 };
 
 struct TSimResult {
