@@ -25,6 +25,12 @@ struct TAcgKingdomChoice {
   bool Arabic = false;
 };
 
+// What the Tarneeb trump dialog shows: the suit names by suit 1..4.
+struct TAcgSuitChoice {
+  std::array<std::string, 5> Labels;
+  bool Arabic = false;
+};
+
 class TAcgHost {
  public:
   virtual ~TAcgHost() = default;
@@ -43,6 +49,11 @@ class TAcgHost {
   virtual void ShowWarning(const std::string& suitName, bool arabic) = 0;
   // The Trex kingdom chooser: the chosen code, or 0 when it was closed without a choice.
   virtual int ShowSelectTricks(const TAcgKingdomChoice& choice) = 0;
+  // The Tarneeb bid dialog: the chosen bid, or -1 for a pass. The reference is the seat's score
+  // in the 41 variants and the highest bid so far in the 63 variant.
+  virtual int ShowIndexPlay(bool is63, int reference, const std::string& caption) = 0;
+  // The Tarneeb trump dialog: the chosen suit, or 0 when it was closed without a choice.
+  virtual int ShowSelectKindCard(const TAcgSuitChoice& choice) = 0;
   // The winner dialog; returns once it is closed with OK. onStatistics runs for each press of
   // its Statistics button while it stays open.
   virtual void ShowWinner(const std::string& text, bool arabic,

@@ -1,5 +1,7 @@
 #include "uAcgManager.h"
 
+#include <algorithm>
+
 namespace zelvar {
 
 namespace {
@@ -145,6 +147,26 @@ bool TAcgManager::GetKingdomUsed(int kingdom) const {
 
 void TAcgManager::SetKingdomUsed(int kingdom, bool used) {
   if (kingdom >= 1 && kingdom <= 5) KingdomUsed[kingdom] = used;
+}
+
+void TAcgManager::SetSeatBid(int seat, std::int32_t bid) {
+  if (IsSeat(seat)) Bids[seat] = bid;
+}
+
+std::int32_t TAcgManager::GetMaxBid() const {
+  return *std::max_element(Bids.begin() + 1, Bids.end());
+}
+
+std::int32_t TAcgManager::GetBidValue(int seat) const {
+  // Points of a 41 bid while the bidder's score is below 30, by bid 2..13.
+  static constexpr std::array<std::int32_t, 14> lowScorePoints{0, 0, 2,  3,  4,  10, 12,
+                                                               14, 16, 27, 30, 33, 36, 39};
+  constexpr std::int32_t highScore = 30;
+  // Anything outside 2..13 (a pass, a stale or forged bid) is held to the table.
+  const std::int32_t bid = std::min(GetBid(seat), 13);
+  if (bid < 2) return 0;
+  if (Is63) return bid == 13 ? 26 : bid;
+  return GetScore(seat) < highScore ? lowScorePoints[bid] : bid;
 }
 
 void TAcgManager::SetHistoryRecord(int index, const TAcgHistoryRecord& record) {

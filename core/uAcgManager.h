@@ -226,6 +226,13 @@ class TAcgManager {
   // Keeps the running game and says so when the text does not describe a sound game.
   bool LoadSaveText(const std::string& text);
 
+  // --- Tarneeb bids
+  std::int32_t GetSeatBid(int seat) const { return GetBid(seat); }
+  void SetSeatBid(int seat, std::int32_t bid);
+  std::int32_t GetMaxBid() const;
+  // What the seat's bid is worth when it is made or lost.
+  std::int32_t GetBidValue(int seat) const;
+
   // --- Scores and history
   void SetHistoryRecord(int index, const TAcgHistoryRecord& record);
   TAcgHistoryRecord GetHistoryRecord(int index) const;

@@ -19,6 +19,8 @@ class TQtHost : public TAcgHost {
   void ShowAcgMessage(const std::string& text, bool arabic) override;
   void ShowWarning(const std::string& suitName, bool arabic) override;
   int ShowSelectTricks(const TAcgKingdomChoice& choice) override;
+  int ShowIndexPlay(bool is63, int reference, const std::string& caption) override;
+  int ShowSelectKindCard(const TAcgSuitChoice& choice) override;
   void ShowWinner(const std::string& text, bool arabic,
                   const std::function<void()>& onStatistics) override;
 

@@ -34,6 +34,12 @@ class TSimHost : public TAcgHost {
   int ShowSelectTricks(const TAcgKingdomChoice&) override {
     throw TSimBreach("the kingdom chooser was shown with no person at the table");
   }
+  int ShowIndexPlay(bool, int, const std::string&) override {
+    throw TSimBreach("the bid dialog was shown with no person at the table");
+  }
+  int ShowSelectKindCard(const TAcgSuitChoice&) override {
+    throw TSimBreach("the trump dialog was shown with no person at the table");
+  }
   void ShowWinner(const std::string& text, bool, const std::function<void()>&) override {
     if (OnWinner) OnWinner(text);
   }

@@ -48,11 +48,14 @@ void TSimRunner::Wire() {
   FManager.SetLevel(FOptions.Level);
   FManager.DeferStep = [this](std::function<void()> step) { FSteps.push_back(std::move(step)); };
   FTricks.SetManager(&FManager);
-  auto newPlay = FManager.OnNewPlayTricksEvent;
-  FManager.OnNewPlayTricksEvent = [this, newPlay](TAcgStateCard s, bool network, int number) {
-    if (!network) OnDealt();
-    newPlay(s, network, number);
-  };
+  FTarneeb.SetManager(&FManager);
+  // The deal is recorded as dealt before the game component sees it.
+  for (auto* event : {&FManager.OnNewPlayTricksEvent, &FManager.OnNewPlayTarneebEvent}) {
+    *event = [this, game = *event](TAcgStateCard s, bool network, int number) {
+      if (!network) OnDealt();
+      game(s, network, number);
+    };
+  }
   if (FOptions.Checks) FManager.OnPostionMatrixEvent = [this](bool) { CheckTable(); };
   FManager.DealRecordedListener = [this] { OnScored(); };
   FHost.OnWinner = [this](const std::string& text) { OnWinner(text); };
@@ -67,8 +70,13 @@ void TSimRunner::PlayMatch() {
   ++FMatch;
   FDeal = 0;
   FSteps.clear();
-  FManager.IsMulti = FOptions.Game == TSimGame::TrexCompany;
-  FManager.SetTypePlay(tpTrex);
+  const TSimGame game = FOptions.Game;
+  const bool trex = game == TSimGame::Trex || game == TSimGame::TrexCompany;
+  FManager.IsMulti = game == TSimGame::TrexCompany || game == TSimGame::Tarneeb41Company ||
+                     game == TSimGame::Tarneeb63;
+  FManager.Is63 = game == TSimGame::Tarneeb63;
+  FManager.RulesMode = FOptions.RulesMode;
+  FManager.SetTypePlay(trex ? tpTrex : tpTarneeb);
   FManager.StartMatch();
   // Each deal starts from here, not inside the one before, so the stack stays flat.
   while (!FSteps.empty()) {

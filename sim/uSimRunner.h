@@ -11,11 +11,12 @@
 
 #include "core/uAcgManager.h"
 #include "sim/uSimHost.h"
+#include "tarneeb/uAcgTarneeb.h"
 #include "trex/uAcgTricks.h"
 
 namespace zelvar::sim {
 
-enum class TSimGame { Trex, TrexCompany };
+enum class TSimGame { Trex, TrexCompany, Tarneeb41, Tarneeb41Company, Tarneeb63 };
 
 struct TSimOptions {
   TSimGame Game = TSimGame::Trex;
@@ -23,6 +24,7 @@ struct TSimOptions {
   int Level = 1;
   std::optional<TAcgDateTime> Clock;
   bool NilGuids = false;
+  int RulesMode = 0;  // Tarneeb 41: 0 Classic, 1 Professional
   bool Trace = false;
   // The rule checks after every refresh; benchmarks of the game alone leave them out.
   bool Checks = true;
@@ -59,6 +61,7 @@ class TSimRunner {
   TSimHost FHost;
   TAcgManager FManager{FHost};
   TAcgTricks FTricks;
+  TAcgTarneeb FTarneeb;
   std::deque<std::function<void()>> FSteps;
   TAcgPile FLastTable{};
   TSimResult FResult;

@@ -1,4 +1,5 @@
 // zelvar-sim: plays whole matches with computer players at every seat and checks the rules.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,9 @@ constexpr const char* Version = "zelvar-sim 3.0.0.5";
 
 constexpr const char* Usage =
     "usage: zelvar-sim [options]\n"
-    "  --game trex|trex-company   the game to play (default trex)\n"
+    "  --game trex|trex-company|tarneeb41|tarneeb41-company|tarneeb63\n"
+    "                             the game to play (default trex)\n"
+    "  --rules 0|1                Tarneeb 41 rules: 0 Classic, 1 Professional (default 0)\n"
     "  --matches N                matches to play (default 1)\n"
     "  --level 1..5               computer strength (default 1)\n"
     "  --clock \"YYYY-MM-DD HH:MM:SS\"  every reading of the clock gives this moment\n"
@@ -61,13 +64,19 @@ TCommandLine Parse(int argc, char** argv) {
       std::exit(0);
     } else if (arg == "--game") {
       const std::string game = value();
-      if (game == "trex") {
-        line.Options.Game = TSimGame::Trex;
-      } else if (game == "trex-company") {
-        line.Options.Game = TSimGame::TrexCompany;
-      } else {
-        Fail("unknown game: " + game);
-      }
+      const std::pair<const char*, TSimGame> games[] = {
+          {"trex", TSimGame::Trex},
+          {"trex-company", TSimGame::TrexCompany},
+          {"tarneeb41", TSimGame::Tarneeb41},
+          {"tarneeb41-company", TSimGame::Tarneeb41Company},
+          {"tarneeb63", TSimGame::Tarneeb63},
+      };
+      const auto known = std::find_if(std::begin(games), std::end(games),
+                                      [&](const auto& g) { return game == g.first; });
+      if (known == std::end(games)) Fail("unknown game: " + game);
+      line.Options.Game = known->second;
+    } else if (arg == "--rules") {
+      line.Options.RulesMode = ParseCount(value(), 0, 1, "rules mode");
     } else if (arg == "--matches") {
       line.Options.Matches = ParseCount(value(), 1, 100000000, "match count");
     } else if (arg == "--level") {

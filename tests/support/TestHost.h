@@ -30,6 +30,12 @@ class TestHost : public TAcgHost {
   // Answers of the kingdom chooser, in turn; when none is left it picks the first unplayed code.
   std::vector<int> KingdomAnswers;
   int KingdomChoosers = 0;
+  // Answers of the bid dialog in turn (then the lowest bid offered), and what it was shown.
+  std::vector<int> BidAnswers;
+  std::vector<int> BidReferences;
+  // Answers of the trump dialog in turn; when none is left, hearts.
+  std::vector<int> TrumpAnswers;
+  int TrumpChoosers = 0;
 
   void Pause(int milliseconds) override;
   TAcgDateTime LocalNow() override { return Now; }
@@ -38,6 +44,8 @@ class TestHost : public TAcgHost {
   void ShowAcgMessage(const std::string& text, bool) override { Messages.push_back(text); }
   void ShowWarning(const std::string& suitName, bool) override { Warnings.push_back(suitName); }
   int ShowSelectTricks(const TAcgKingdomChoice& choice) override;
+  int ShowIndexPlay(bool is63, int reference, const std::string& caption) override;
+  int ShowSelectKindCard(const TAcgSuitChoice& choice) override;
   void ShowWinner(const std::string& text, bool,
                   const std::function<void()>& onStatistics) override;
 };

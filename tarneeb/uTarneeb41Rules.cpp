@@ -1,0 +1,1 @@
+// The Tarneeb 41 rules dialog.
