@@ -32,6 +32,8 @@ int TrumpOfCutSuit(int suit) {
 
 }  // namespace
 
+TAcgTarneeb::TAcgTarneeb() : ComputerBidder(&ComputerBid) {}
+
 void TAcgTarneeb::SetManager(TAcgManager* manager) {
   FManager = manager;
   if (!manager) return;
@@ -96,7 +98,7 @@ int TAcgTarneeb::AskSeatBid(TAcgSeat seat, int position, bool resume, int value,
     return 0;
   }
   m.AddLog("Tr0006");
-  return ComputerBid(m, *this, seat);
+  return ComputerBidder(m, *this, seat);
 }
 
 void TAcgTarneeb::ShowBid() {
@@ -173,7 +175,7 @@ int TAcgTarneeb::AskBid(TAcgSeat seat) {
   if (m.IsPersonSeat(seat)) return m.Host().ShowIndexPlay(m.Is63, m.GetMaxBid(), m.IndexPlayCaption);
   // Remote players are not asked again: they are out of the re-bid as if they passed.
   if (m.IsRemoteSeat(seat)) return -1;
-  return ComputerBid(m, *this, seat);
+  return ComputerBidder(m, *this, seat);
 }
 
 void TAcgTarneeb::NameDeclarer() {

@@ -3,14 +3,19 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "core/uAcgManager.h"
 
 namespace zelvar {
 
+class TAcgTarneeb;
+// How a computer seat bids; tests script it.
+using TAcgBidder = std::function<int(TAcgManager&, TAcgTarneeb&, TAcgSeat)>;
+
 class TAcgTarneeb {
  public:
-  TAcgTarneeb() = default;
+  TAcgTarneeb();
   TAcgTarneeb(const TAcgTarneeb&) = delete;
   TAcgTarneeb& operator=(const TAcgTarneeb&) = delete;
 
@@ -21,6 +26,7 @@ class TAcgTarneeb {
   // Asks a remote declarer for its trump in the 63 variant. Unset (no network side), or when it
   // answers 0, the declarer's trump is chosen from its hand.
   std::function<int(TAcgSeat seat)> AskRemoteTrump;
+  TAcgBidder ComputerBidder;
 
   TAcgManager* Manager() const { return FManager; }
   void SetManager(TAcgManager* manager);
