@@ -18,8 +18,33 @@ std::int32_t Random(std::int32_t range) {
   return static_cast<std::int32_t>(product >> 32);
 }
 
+void SkipRandom(std::uint32_t steps) {
+  // Discarded draws only advance the state; k steps of x -> a*x + c compose to one affine step,
+  // built here by squaring, so the state lands exactly where the draws would have left it. The
+  // shuffle skips the same count again and again, so the last jump is kept.
+  static std::uint32_t lastSteps = 0, lastMultiplier = 1, lastIncrement = 0;
+  if (steps == lastSteps) {
+    randState = randState * lastMultiplier + lastIncrement;
+    return;
+  }
+  lastSteps = steps;
+  std::uint32_t multiplier = 1, increment = 0;
+  std::uint32_t stepMultiplier = 134775813u, stepIncrement = 1u;
+  for (; steps != 0; steps >>= 1) {
+    if (steps & 1u) {
+      multiplier *= stepMultiplier;
+      increment = increment * stepMultiplier + stepIncrement;
+    }
+    stepIncrement = stepIncrement * stepMultiplier + stepIncrement;
+    stepMultiplier *= stepMultiplier;
+  }
+  lastMultiplier = multiplier;
+  lastIncrement = increment;
+  randState = randState * multiplier + increment;
+}
+
 std::int32_t RandomStirred(std::int32_t n) {
-  for (std::int32_t i = 0; i <= n; ++i) Random(i);
+  if (n >= 0) SkipRandom(static_cast<std::uint32_t>(n) + 1u);
   return Random(n);
 }
 

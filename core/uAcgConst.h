@@ -150,6 +150,8 @@ std::string StatePlayPictureName(std::uint8_t p);
 
 // The one generator of the program: 32-bit linear congruential, starting at 0, never reseeded.
 std::int32_t Random(std::int32_t range);
+// Advances the generator as that many discarded draws would.
+void SkipRandom(std::uint32_t steps);
 // Draws of range 0..n, all discarded, then one draw of range n.
 std::int32_t RandomStirred(std::int32_t n);
 std::uint32_t RandomState();

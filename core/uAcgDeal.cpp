@@ -84,13 +84,14 @@ void TAcgManager::NewGame() {
 void TAcgManager::StirRandom() {
   std::string text;
   for (int i = 0; i < 7; ++i) text += FHost.NewGuidText();
-  for (const unsigned char c : text) Random(c);
+  // One discarded draw per character: only their number matters.
+  SkipRandom(static_cast<std::uint32_t>(text.size()));
 }
 
 std::int32_t TAcgManager::TimeStir() {
   const auto now = FHost.LocalNow();
   const int n = std::stoi(std::to_string(now.Second) + std::to_string(now.Day));
-  for (int range = 1; range <= n; ++range) Random(range);
+  if (n > 0) SkipRandom(static_cast<std::uint32_t>(n));
   return 3 * (Random(77) + 7);
 }
 

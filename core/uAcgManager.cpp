@@ -157,16 +157,19 @@ std::int32_t TAcgManager::GetMaxBid() const {
   return *std::max_element(Bids.begin() + 1, Bids.end());
 }
 
-std::int32_t TAcgManager::GetBidValue(int seat) const {
+std::int32_t BidPoints(std::int32_t bid, bool is63, std::int32_t score) {
   // Points of a 41 bid while the bidder's score is below 30, by bid 2..13.
-  static constexpr std::array<std::int32_t, 14> lowScorePoints{0, 0, 2,  3,  4,  10, 12,
+  static constexpr std::array<std::int32_t, 14> lowScorePoints{0,  0,  2,  3,  4,  10, 12,
                                                                14, 16, 27, 30, 33, 36, 39};
   constexpr std::int32_t highScore = 30;
-  // Anything outside 2..13 (a pass, a stale or forged bid) is held to the table.
-  const std::int32_t bid = std::min(GetBid(seat), 13);
+  bid = std::min(bid, 13);
   if (bid < 2) return 0;
-  if (Is63) return bid == 13 ? 26 : bid;
-  return GetScore(seat) < highScore ? lowScorePoints[bid] : bid;
+  if (is63) return bid == 13 ? 26 : bid;
+  return score < highScore ? lowScorePoints[bid] : bid;
+}
+
+std::int32_t TAcgManager::GetBidValue(int seat) const {
+  return BidPoints(GetBid(seat), Is63, GetScore(seat));
 }
 
 void TAcgManager::SetHistoryRecord(int index, const TAcgHistoryRecord& record) {

@@ -73,6 +73,10 @@ struct TAcgMessages {
   std::string UpdateError = "There is an error in communication Please re-attempt the update";
 };
 
+// What a Tarneeb bid is worth when it is made or lost, for a bidder with this score before the
+// deal; anything outside 2..13 is held to the table.
+std::int32_t BidPoints(std::int32_t bid, bool is63, std::int32_t score);
+
 class TAcgManager {
  public:
   explicit TAcgManager(TAcgHost& host);

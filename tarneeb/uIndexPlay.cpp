@@ -1,18 +1,243 @@
-// The dialog comes with its own work; until then the person's choice is asked plainly.
-#include <QInputDialog>
+// The Tarneeb bid dialog shown to the person.
+#include "tarneeb/uIndexPlay.h"
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 
+#include "core/uAcgMessage.h"
+#include "core/uAcgManager.h"
 #include "shell/uQtHost.h"
 
 namespace zelvar {
 
+namespace {
+
+// The form's design, in pixels.
+constexpr int FormInset = 10;  // the title, list and pass panel stand 10 from the form's left
+constexpr int TitleTop = 8;
+constexpr int TitleHeight = 28;
+constexpr int ListTop = 40;
+constexpr int ColumnWidth = 360;
+constexpr int PassPanelHeight = 46;
+constexpr int PassButtonWidth = 123;
+constexpr int PassButtonHeight = 28;
+constexpr int TitlePixels = 15;
+constexpr int BidPixels = 21;
+constexpr int PointsPixels = 15;
+constexpr int TextInset = 10;  // the bid and its points stand 10 from the line's ends
+constexpr int HoverPen = 2;
+constexpr qreal HoverRadius = 4;
+
+constexpr int LowestBid = 2;
+constexpr int HighestBid = 13;
+// A 41 bidder at this score or more bids at face value and may no longer bid 2; at the next
+// step no longer 3.
+constexpr int FaceValueScore = 30;
+constexpr int NoThreeScore = 40;
+constexpr int SmallestBid63 = 7;
+
+// Greens for the small bids, blues for the middle, pinks for the big ones, by bid 2..13.
+constexpr std::array<QRgb, HighestBid + 1> BidColours{
+    0,        0,        0xf0fff1, 0xddffdf, 0xceffd0, 0xeceaff, 0xe0ddff,
+    0xd1ccff, 0xc6bfff, 0xffeaf3, 0xffdfed, 0xffd7e8, 0xffcae0, 0xffb7d6};
+
+constexpr int NumberRole = Qt::UserRole;
+constexpr int SecondNumberRole = Qt::UserRole + 1;
+
+// A caption in Arabic carries the word for "choice".
+const QString ArabicMark = QStringLiteral("ختيار");
+
+constexpr char FormStyle[] = R"(
+QLabel#SelectNumberLabel { color: #f3d77a; }
+QListWidget { background: #ffffff; border: none; }
+)";
+
+QFont PixelFont(int pixels, bool bold) {
+  QFont font;
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
+
+// Each line is filled with its bid's colour: the bid on the reading side, what it is worth at
+// the other end. The line under the pointer is ringed, since a double click there bids.
+class TNumberDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRect line = option.rect;
+    painter->fillRect(line, BidColour(index.data(NumberRole).toInt()));
+    painter->setPen(QColor(0, 0, 0, 28));
+    painter->drawLine(line.bottomLeft(), line.bottomRight());
+
+    const QRect text = line.adjusted(TextInset, 0, -TextInset, 0);
+    painter->setPen(Qt::black);
+    painter->setFont(PixelFont(BidPixels, false));
+    painter->drawText(text,
+                      QStyle::visualAlignment(option.direction, Qt::AlignLeading) |
+                          Qt::AlignVCenter | Qt::TextSingleLine,
+                      index.data(Qt::DisplayRole).toString());
+    const int second = index.data(SecondNumberRole).toInt();
+    if (second != 0) {
+      painter->setPen(QColor(0x44, 0x44, 0x44));
+      painter->setFont(PixelFont(PointsPixels, true));
+      painter->drawText(text,
+                        QStyle::visualAlignment(option.direction, Qt::AlignTrailing) |
+                            Qt::AlignVCenter | Qt::TextSingleLine,
+                        QString::number(second));
+    }
+    if (option.state & QStyle::State_MouseOver) {
+      const qreal half = HoverPen / 2.0;
+      painter->setPen(QPen(QColor(0x0b, 0x51, 0x27), HoverPen));
+      painter->setBrush(Qt::NoBrush);
+      painter->drawRoundedRect(QRectF(line).adjusted(half + 1, half, -half - 1, -half - 1),
+                               HoverRadius, HoverRadius);
+    }
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return {ColumnWidth, TfrmIndexPlay::ItemHeight};
+  }
+};
+
+int PreselectedOf(bool is63, const std::vector<TNumberIndexPlay>& numbers) {
+  return is63 || numbers.empty() ? TfrmIndexPlay::Pass : numbers.front().Number;
+}
+
+}  // namespace
+
+std::vector<TNumberIndexPlay> FillNumbers(bool is63, int reference) {
+  std::vector<TNumberIndexPlay> numbers;
+  for (int bid = LowestBid; bid <= HighestBid; ++bid) {
+    if (is63) {
+      if (bid < SmallestBid63 || bid <= reference) continue;
+      numbers.push_back({bid, BidPoints(bid, true, 0)});
+    } else {
+      if ((bid == 2 && reference >= FaceValueScore) || (bid == 3 && reference >= NoThreeScore)) {
+        continue;
+      }
+      numbers.push_back({bid, BidPoints(bid, false, reference)});
+    }
+  }
+  return numbers;
+}
+
+int SecondNumber(const TNumberIndexPlay& entry) {
+  return entry.Points != entry.Number ? entry.Points : 0;
+}
+
+QColor BidColour(int bid) {
+  return bid >= LowestBid && bid <= HighestBid ? QColor::fromRgb(BidColours[bid])
+                                               : QColor(Qt::white);
+}
+
+TfrmIndexPlay::TfrmIndexPlay(bool is63, int reference, const QString& caption, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      FNumbers(FillNumbers(is63, reference)),
+      FPreselected(PreselectedOf(is63, FNumbers)),
+      FArabic(caption.contains(ArabicMark)) {
+  setObjectName(QStringLiteral("frmIndexPlay"));
+  setWindowTitle(caption);
+  setModal(true);
+  QVBoxLayout* column = BuildAcgPanel(this, FArabic);
+  setStyleSheet(styleSheet() + QString::fromLatin1(FormStyle));
+  // The baize's own edge counts towards the design's insets.
+  QWidget* edge = column->parentWidget();
+  edge->ensurePolished();
+  const int edgeWidth = edge->contentsRect().left();
+  const int side = std::max(0, FormInset - edgeWidth);
+  column->setContentsMargins(side, std::max(0, TitleTop - edgeWidth), side, is63 ? 0 : side);
+  column->setSpacing(0);
+
+  FSelectNumberLabel = MakeAcgLabel(caption, TAcgDialogLook::TitlePointSize, true, edge);
+  FSelectNumberLabel->setObjectName(QStringLiteral("SelectNumberLabel"));
+  FSelectNumberLabel->setFont(PixelFont(TitlePixels, true));
+  FSelectNumberLabel->setFixedSize(ColumnWidth, TitleHeight);
+  FSelectNumberLabel->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+  column->addWidget(FSelectNumberLabel);
+  column->addSpacing(ListTop - TitleTop - TitleHeight);
+
+  FNumberList = new QListWidget(edge);
+  FNumberList->setObjectName(QStringLiteral("NumberList"));
+  FNumberList->setItemDelegate(new TNumberDelegate(FNumberList));
+  FNumberList->setFrameShape(QFrame::NoFrame);
+  FNumberList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  FNumberList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Only a double click answers, so a single click must not look like a choice.
+  FNumberList->setSelectionMode(QAbstractItemView::NoSelection);
+  FNumberList->setFocusPolicy(Qt::NoFocus);
+  FNumberList->setUniformItemSizes(true);
+  FNumberList->setMouseTracking(true);
+  FNumberList->viewport()->setAttribute(Qt::WA_Hover);
+  FNumberList->viewport()->setCursor(Qt::PointingHandCursor);
+  for (const TNumberIndexPlay& entry : FNumbers) {
+    auto* item = new QListWidgetItem(QString::number(entry.Number), FNumberList);
+    item->setData(NumberRole, entry.Number);
+    item->setData(SecondNumberRole, SecondNumber(entry));
+  }
+  FNumberList->setFixedSize(ColumnWidth, static_cast<int>(FNumbers.size()) * ItemHeight);
+  // The 63 list is empty once someone has bid 13; only the pass is left.
+  FNumberList->setVisible(!FNumbers.empty());
+  connect(FNumberList, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { ChooseNumber(item->data(NumberRole).toInt()); });
+  column->addWidget(FNumberList);
+
+  FPassPanel = new QWidget(edge);
+  FPassPanel->setObjectName(QStringLiteral("PassPanel"));
+  FPassPanel->setFixedSize(ColumnWidth, PassPanelHeight);
+  FPassButton =
+      MakeAcgButton(FArabic ? QStringLiteral("تمرير") : QStringLiteral("Pass"), FPassPanel);
+  FPassButton->setObjectName(QStringLiteral("PassButton"));
+  FPassButton->setFixedSize(PassButtonWidth, PassButtonHeight);
+  FPassButton->setDefault(is63);
+  connect(FPassButton, &QPushButton::clicked, this, &QDialog::accept);
+  auto* passRow = new QHBoxLayout(FPassPanel);
+  passRow->setContentsMargins(0, 0, 0, 0);
+  passRow->addStretch();
+  passRow->addWidget(FPassButton);
+  FPassPanel->setVisible(is63);
+  column->addWidget(FPassPanel);
+}
+
+void TfrmIndexPlay::ChooseNumber(int bid) {
+  const bool offered =
+      std::any_of(FNumbers.begin(), FNumbers.end(),
+                  [bid](const TNumberIndexPlay& entry) { return entry.Number == bid; });
+  if (!offered) return;
+  FChosen = bid;
+  accept();
+}
+
+void TfrmIndexPlay::showEvent(QShowEvent* event) {
+  CentreOnMainWindow(this);
+  QDialog::showEvent(event);
+}
+
+int ShowIndexPlayDialog(bool is63, int reference, const QString& caption, QWidget* parent) {
+  // The dialog dies with its parent; the guarded pointer keeps us from deleting it twice.
+  QPointer<TfrmIndexPlay> dialog = new TfrmIndexPlay(is63, reference, caption, parent);
+  const int fallback = dialog->Preselected();
+  dialog->exec();
+  const int answer = dialog ? dialog->Answer() : fallback;
+  delete dialog;
+  return answer;
+}
+
 int TQtHost::ShowIndexPlay(bool is63, int reference, const std::string& caption) {
-  bool ok = false;
-  const int low = is63 ? std::max(7, reference + 1) : reference >= 40 ? 4 : reference >= 30 ? 3 : 2;
-  const int bid = QInputDialog::getInt(FWindow, QString(), QString::fromStdString(caption), low,
-                                       low, 13, 1, &ok);
-  return ok ? bid : (is63 ? -1 : low);
+  return ShowIndexPlayDialog(is63, reference, QString::fromStdString(caption), FWindow);
 }
 
 }  // namespace zelvar

@@ -1,17 +1,182 @@
-// The dialog comes with its own work; until then the person's choice is asked plainly.
-#include <QInputDialog>
+// The Tarneeb trump dialog shown to the declarer.
+#include "tarneeb/uSelectKindCard.h"
 
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/uAcgConst.h"
+#include "core/uAcgMessage.h"
 #include "shell/uQtHost.h"
+#include "trex/uSelectTricks.h"
+#include "view/uAcgPicture.h"
 
 namespace zelvar {
 
+namespace {
+
+// The form's design, in pixels.
+constexpr int FormWidth = 652;
+constexpr int FormHeight = 285;
+constexpr int PanelInset = 8;  // the white panel's distance from the form's edge
+constexpr int PromptTop = 4;
+constexpr int TileLeft = 15;
+constexpr int TileTop = 31;
+constexpr int TileWidth = 150;
+constexpr int TileHeight = 170;
+constexpr int TileGap = 6;
+constexpr int TilePen = 3;
+constexpr int PictureSide = 128;
+constexpr int PictureTop = 12;
+constexpr int ButtonWidth = 123;
+constexpr int ButtonHeight = 28;
+constexpr int ButtonBottom = 9;
+constexpr int LabelPointSize = 11;
+constexpr int SuitCount = 4;
+constexpr int RowRight = TileLeft + SuitCount * TileWidth + (SuitCount - 1) * TileGap;
+
+constexpr char PanelStyle[] = R"(
+QFrame#SelectPanel { background: #ffffff; border-radius: 3px; }
+QLabel { color: #1d3a28; }
+QLabel#SelectLabel { color: #0b5127; }
+)";
+
+struct TAcgSuitFace {
+  int Suit;
+  const char* Shape;
+  const char* Image;
+  const char* Label;
+};
+
+// Red and black take turns along the row.
+constexpr TAcgSuitFace SuitFaces[SuitCount] = {
+    {SuitClub, "ClubShape", "ClubImage", "ClubLabel"},
+    {SuitDiamond, "DiamondShape", "DiamondImage", "DiamondLabel"},
+    {SuitHeart, "HeartShape", "HeartImage", "HeartLabel"},
+    {SuitSpade, "SpadeShape", "SpadeImage", "SpadeLabel"},
+};
+
+}  // namespace
+
+TfrmSelectKindCard::TfrmSelectKindCard(const TAcgSuitChoice& choice, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("frmSelectKindCard"));
+  setWindowTitle(QStringLiteral("Game selection"));
+  setModal(true);
+  const bool arabic = choice.Arabic;
+  QVBoxLayout* baize = BuildAcgPanel(this, arabic);
+  // The baize's own edge counts towards the white panel's inset.
+  QWidget* edge = baize->parentWidget();
+  edge->ensurePolished();
+  const int edgeWidth = edge->contentsRect().left();
+  const int margin = std::max(0, PanelInset - edgeWidth);
+  baize->setContentsMargins(margin, margin, margin, margin);
+
+  auto* panel = new QFrame(this);
+  panel->setObjectName(QStringLiteral("SelectPanel"));
+  panel->setStyleSheet(QString::fromLatin1(PanelStyle));
+  panel->setFixedSize(FormWidth - 2 * PanelInset, FormHeight - 2 * PanelInset);
+  baize->addWidget(panel);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(TileLeft - PanelInset, PromptTop, FormWidth - PanelInset - RowRight,
+                             ButtonBottom);
+  column->setSpacing(0);
+
+  FSelectLabel =
+      MakeAcgLabel(arabic ? QStringLiteral("اختيار نوع اللعبة") : QStringLiteral("Game selection"),
+                   TAcgDialogLook::TextPointSize, true, panel);
+  FSelectLabel->setObjectName(QStringLiteral("SelectLabel"));
+  FSelectLabel->setFixedHeight(TileTop - PanelInset - PromptTop);
+  FSelectLabel->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+  column->addWidget(FSelectLabel);
+
+  auto* row = new QHBoxLayout;
+  row->setSpacing(TileGap);
+  for (const TAcgSuitFace& face : SuitFaces) {
+    // The kingdom chooser's tile, grown to hold a suit medallion.
+    auto* tile = new TAcgKingdomTile(face.Suit, panel);
+    tile->setObjectName(QString::fromLatin1(face.Shape));
+    tile->setFixedSize(TileWidth, TileHeight);
+    tile->layout()->setContentsMargins(TilePen + 1, PictureTop, TilePen + 1, TilePen + 1);
+    tile->setCursor(Qt::PointingHandCursor);
+    tile->Image()->setObjectName(QString::fromLatin1(face.Image));
+    tile->Image()->setFixedSize(PictureSide, PictureSide);
+    tile->Image()->setPixmap(QPixmap::fromImage(RenderResourcePicture(
+        QString::fromStdString(StatePlayPictureName(face.Suit)), QSize(PictureSide, PictureSide))));
+    tile->Label()->setObjectName(QString::fromLatin1(face.Label));
+    tile->Label()->setText(QString::fromStdString(choice.Labels[face.Suit]));
+    QFont bold = tile->Label()->font();
+    bold.setPointSize(LabelPointSize);
+    bold.setBold(true);
+    tile->Label()->setFont(bold);
+    connect(tile, &TAcgKingdomTile::Clicked, this, &TfrmSelectKindCard::SelectSuit);
+    connect(tile, &TAcgKingdomTile::DoubleClicked, this, [this](int suit) {
+      SelectSuit(suit);
+      ConfirmSelection();
+    });
+    FTiles[face.Suit] = tile;
+    row->addWidget(tile);
+  }
+  row->addStretch();
+  column->addLayout(row);
+  column->addStretch();
+
+  FOkButton = MakeAcgButton(arabic ? QStringLiteral("موافق") : QStringLiteral("Ok"), panel);
+  FOkButton->setObjectName(QStringLiteral("OKButton"));
+  FOkButton->setFixedSize(ButtonWidth, ButtonHeight);
+  FOkButton->setDefault(true);
+  connect(FOkButton, &QPushButton::clicked, this, &TfrmSelectKindCard::ConfirmSelection);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(FOkButton);
+  column->addLayout(buttons);
+
+  MarkSelection();
+}
+
+TAcgKingdomTile* TfrmSelectKindCard::Tile(int suit) const {
+  return suit >= SuitClub && suit <= SuitHeart ? FTiles[suit] : nullptr;
+}
+
+void TfrmSelectKindCard::SelectSuit(int suit) {
+  if (!Tile(suit)) return;
+  FSelected = suit;
+  MarkSelection();
+}
+
+void TfrmSelectKindCard::MarkSelection() {
+  for (TAcgKingdomTile* tile : FTiles) {
+    if (!tile) continue;
+    const bool picked = tile->Code() == FSelected;
+    tile->SetFrame(true, QColor::fromRgba(picked ? SelectedFrame : OtherFrame));
+  }
+}
+
+void TfrmSelectKindCard::ConfirmSelection() {
+  if (FSelected != 0) accept();
+}
+
+void TfrmSelectKindCard::showEvent(QShowEvent* event) {
+  CentreOnMainWindow(this);
+  QDialog::showEvent(event);
+}
+
+int ShowSelectKindCardDialog(const TAcgSuitChoice& choice, QWidget* parent) {
+  // The dialog dies with its parent; the guarded pointer keeps us from deleting it twice.
+  QPointer<TfrmSelectKindCard> dialog = new TfrmSelectKindCard(choice, parent);
+  const int result = dialog->exec();
+  const int suit = dialog && result == QDialog::Accepted ? dialog->SelectedSuit() : 0;
+  delete dialog;
+  return suit;
+}
+
 int TQtHost::ShowSelectKindCard(const TAcgSuitChoice& choice) {
-  QStringList names;
-  for (int suit = 1; suit <= 4; ++suit) names << QString::fromStdString(choice.Labels[suit]);
-  bool ok = false;
-  const QString name = QInputDialog::getItem(FWindow, QString(), QStringLiteral("Game selection"),
-                                             names, 0, false, &ok);
-  return ok ? names.indexOf(name) + 1 : 0;
+  return ShowSelectKindCardDialog(choice, FWindow);
 }
 
 }  // namespace zelvar
