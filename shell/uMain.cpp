@@ -8,18 +8,17 @@ namespace zelvar {
 TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent), FHost(this), FManager(std::make_unique<TAcgManager>(FHost)) {
   setWindowTitle(QStringLiteral("Zelvar Card Games"));
-  // The table view takes this place; its scene is always drawn at 1050 x 670.
-  FTable = new QWidget(this);
-  FTable->setObjectName(QStringLiteral("MatrixGround"));
+  // The table's scene is always drawn at 1050 x 670.
+  FTable = new TAcgMatrixGround(this);
   FTable->setFixedSize(TableWidth, TableHeight);
-  FTable->setAutoFillBackground(true);
-  QPalette palette = FTable->palette();
-  palette.setColor(QPalette::Window, QColor(0, 100, 40));
-  FTable->setPalette(palette);
+  FTable->LagMesCut = QStringLiteral("Select Cutting Cards");
+  FTable->SetManager(FManager.get());
   setCentralWidget(FTable);
+  FManager->SetTypePlay(tpStandard);  // the start page
 }
 
-TfrmMain::~TfrmMain() = default;
+// The table unhooks itself from the manager, so it goes first.
+TfrmMain::~TfrmMain() { delete FTable; }
 
 void TfrmMain::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

@@ -6,6 +6,7 @@
 
 #include "core/uAcgManager.h"
 #include "shell/uQtHost.h"
+#include "view/uAcgMatrixGround.h"
 
 namespace zelvar {
 
@@ -21,7 +22,7 @@ class TfrmMain : public QMainWindow {
   ~TfrmMain() override;
 
   TAcgManager& Manager() { return *FManager; }
-  QWidget* Table() const { return FTable; }
+  TAcgMatrixGround* Table() const { return FTable; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -30,7 +31,7 @@ class TfrmMain : public QMainWindow {
  private:
   TQtHost FHost;
   std::unique_ptr<TAcgManager> FManager;
-  QWidget* FTable = nullptr;
+  TAcgMatrixGround* FTable = nullptr;
 };
 
 }  // namespace zelvar

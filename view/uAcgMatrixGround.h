@@ -1,0 +1,209 @@
+// The table: keeps its own copy of the manager's cards, lays them out for the stage of the deal,
+// composes the whole 1050 x 670 scene off screen and stretches it onto the control. Between games
+// it shows the start page. It never changes the game: clicks leave as events for the main window.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "core/uAcgManager.h"
+#include "view/uAcgPicture.h"
+#include "view/uAcgSceneMetrics.h"
+
+class QPainter;
+
+namespace zelvar {
+
+// A won trick: a small card back, or in the Trex kingdom the two of a suit still held.
+struct TAcgResultDraw {
+  bool Visible = false;
+  QRect Rect;
+  std::uint8_t Suit = 0;  // 0 shows the back
+};
+
+// A start-page item.
+struct TTextRect {
+  QString Text;
+  bool Visible = false;
+  QRect Rect;
+};
+
+struct TAcgAdvertList {
+  QString Link;
+  TAcgPicture Picture;
+};
+
+using TAcgSelectCardEvent = std::function<void(int uIndex, TAcgStateCard uState)>;
+using TAcgAdvEvent = std::function<void()>;
+using TNotifyEvent = std::function<void(QObject* sender)>;
+
+class TAcgMatrixGround : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TAcgMatrixGround(QWidget* parent = nullptr);
+  // Unhooks the manager, which must outlive the table.
+  ~TAcgMatrixGround() override;
+
+  // --- Start-page texts and the cut message; the language module replaces them.
+  QString NewText = QStringLiteral("NEW GAMES");
+  QString LoadText = QStringLiteral("LOAD");
+  QString OptionsText = QStringLiteral("OPTIONS");
+  QString HelpText = QStringLiteral("HELP && ABOUT");
+  QString QuitText = QStringLiteral("QUIT");
+  QString LagMesCut = QStringLiteral("Select Cut Cards");
+
+  bool IsAnimations = true;
+  bool IsClassifieds = true;
+
+  // --- Events, raised only when set.
+  TAcgSelectCardEvent SelectCardEvent;
+  TAcgSelectCardEvent SelectPassEvent;
+  TAcgAdvEvent SelectAdvEvent;
+  TNotifyEvent OnNew, OnLoad, OnOption, OnAbout, OnQuit;
+
+  TAcgManager* Manager() const { return FManager; }
+  // Hooks the seven drawing events of the manager; nullptr unhooks.
+  void SetManager(TAcgManager* manager);
+
+  const QString& BackgroundFile() const { return FBackgroundFile; }
+  void SetBackgroundFile(const QString& fileName);
+  const QString& AdvertisementFile() const { return FAdvertisementFile; }
+  void SetAdvertisementFile(const QString& fileName);
+  bool Showdown() const { return FShowdown; }
+  void SetShowdown(bool showdown);
+
+  // Hover state; each setter repaints only when the value changes.
+  int SelectMouseCard() const { return FSelectMouseCard; }
+  void SetSelectMouseCard(int index);
+  int SelectMouseText() const { return FSelectMouseText; }
+  void SetSelectMouseText(int index);
+  int SelectMousePass() const { return FSelectMousePass; }
+  void SetSelectMousePass(int value);
+  int SelectMouseAdv() const { return FSelectMouseAdv; }
+  void SetSelectMouseAdv(int value);
+  // The card a computer chose at the cut, framed in red while the deal is dealt.
+  int SelectCard() const { return FSelectCard; }
+  void SetSelectCard(int index);
+
+  // The deck folder: passed on to the manager and loaded whole, or dropped.
+  const QString& DeckPath() const { return FDeckPath; }
+  void SetDeckPath(const QString& folder);
+
+  // --- Following the manager
+  void CopyFromManager(bool refresh);
+  void LayoutTable();
+  void LayoutCut();
+  void LayoutStartPage();
+  void LoadDeck();
+  void LoadContractPicture(TAcgStatePlay state);
+  void AnimateDeal(TAcgStateCard firstSeat, int packetSize);
+
+  // --- Drawing. Redraw composes the scene and shows it; ComposeScene only composes, so tests
+  // and benchmarks can look at a table without a window.
+  void Redraw();
+  QImage ComposeScene();
+  // Stretches a composed scene onto a target, as the control's paint does.
+  static void PaintScene(QPainter& painter, const QRect& target, const QImage& scene);
+
+  // --- Hit tests in scene coordinates; each includes the rectangle's edges.
+  int TextAt(int x, int y) const;
+  int CardAt(int x, int y) const;
+  int PassAt(int x, int y) const;
+  int AdvertAt(int x, int y) const;
+
+  // --- Adverts
+  void AddAdvert(const QString& resourceName, const QString& link);
+  void NextAdvert();
+  QString AdvertLink() const;
+
+  // --- What the table shows, for tests and the kingdom dialog.
+  const TAcgCard& Card(int index) const { return FCards[index]; }
+  const TAcgResultDraw& Marker(int index) const { return FMarkers[index]; }
+  const TTextRect& TextItem(int index) const { return FTextItems[index]; }
+  int RedrawCount() const { return FRedrawCount; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  // Layout
+  void LayoutMarkers();
+  scene::Place PlaceOf(TAcgSeat seat) const;
+  TAcgSeat LocalSeat() const;
+  bool IsGame() const;
+
+  // Drawing, in the order of composition
+  void DrawBackground(QPainter& painter);
+  void DrawCards(QPainter& painter);
+  void DrawCard(QPainter& painter, int index);
+  void DrawLabels(QPainter& painter);
+  void DrawConnectionText(QPainter& painter);
+  void DrawProductCaption(QPainter& painter);
+  void DrawStartPage(QPainter& painter);
+  void DrawPicture(QPainter& painter, const TAcgPicture& picture, const QRect& target) const;
+  const TAcgPicture& FaceOf(int suit, int rank) const;
+
+  // Input
+  QPoint ScenePoint(const QPointF& position) const;
+
+  TAcgManager* FManager = nullptr;
+  TAcgPile FCards{};
+  std::array<TAcgResultDraw, scene::MarkerCount + 1> FMarkers{};  // 1..13
+  std::array<TTextRect, scene::StartItemCount> FTextItems{};
+
+  QString FBackgroundFile;
+  QString FAdvertisementFile;
+  QString FDeckPath;
+  bool FShowdown = false;
+  bool FAdvertBoxOn = true;
+  int FSelectMouseCard = -1;
+  int FSelectMouseText = -1;
+  int FSelectMousePass = 0;
+  int FSelectMouseAdv = 0;
+  int FSelectCard = 0;
+
+  // Pictures
+  std::array<std::array<TAcgPicture, 14>, 5> FFaces{};  // [suit 1..4][rank 1..13]
+  TAcgPicture FBack;
+  TAcgPicture FPile;
+  TAcgPicture FBackground;
+  TAcgPicture FContract;
+  TAcgPicture FAdvertisement;
+  TAcgPicture FTile;
+  TAcgPicture FSplash;
+  TAcgPicture FRemoteIcon;
+  TAcgPicture FDealerIcon;
+  TAcgPicture FNetworkPicture;
+  std::vector<TAcgAdvertList> FAdverts;
+  int FAdvertIndex = 0;
+  TAcgPicture FAdvert;
+
+  // Rectangles recorded as they are drawn, for the hit tests; empty when not drawn.
+  QRect FPassRect;
+  QRect FAdvertRect;
+  // What was under the pointer when a button went down.
+  int FPressText = -1;
+  int FPressCard = -1;
+  int FPressPass = -1;
+  int FPressAdv = -1;
+
+  // The scene is composed at the control's own pixels, never fewer than its 1050 x 670, so a
+  // stretched table stays sharp and the paint only copies it.
+  QSize FScenePixels{scene::Width, scene::Height};
+  QImage FScene;
+  bool FSceneFresh = false;
+  bool FDrawing = false;
+  int FRedrawCount = 0;
+};
+
+}  // namespace zelvar

@@ -1,0 +1,51 @@
+// A picture the table draws: a bitmap read from a deck or background file, or one of the
+// program's own vector pictures. Either way it is turned into pixels of the exact size it is drawn
+// at once, and kept, so a redraw only copies pixels.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+namespace zelvar {
+
+class TAcgPicture {
+ public:
+  TAcgPicture() = default;
+  static TAcgPicture FromImage(const QImage& image);
+  // One of the program's own pictures by its resource name ("SPLASH", "HEART"...); empty when
+  // there is no such picture.
+  static TAcgPicture FromResource(const QString& name);
+  // A card bitmap of a deck folder. Magenta marks the see-through corners of the decks we build;
+  // a bitmap without it is drawn opaque. Empty when the file is missing or unreadable.
+  static TAcgPicture FromCardFile(const QString& fileName);
+
+  bool IsNull() const { return FImage.isNull() && FSvg.isEmpty(); }
+  QSize Size() const;
+
+  // The picture scaled (or rendered) to exactly these pixels. The last few sizes are kept, since
+  // the card back is drawn both as a card and as a won-trick marker.
+  const QImage& At(QSize pixels) const;
+  // Draws into a scene rectangle, on whole pixels of the painter's device however the scene is
+  // scaled, so that drawing only copies pixels.
+  void Draw(QPainter& painter, const QRect& target) const;
+
+ private:
+  QImage FImage;
+  QByteArray FSvg;
+  QSize FSvgSize;
+  struct Sized {
+    QSize Pixels;
+    QImage Image;
+  };
+  mutable std::vector<Sized> FSized;
+};
+
+// The program's own picture rendered at a size, for dialogs and icons.
+QImage RenderResourcePicture(const QString& name, QSize pixels);
+
+}  // namespace zelvar
