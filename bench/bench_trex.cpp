@@ -23,8 +23,8 @@ void BM_TrexMatch(benchmark::State& state) {
   std::ostringstream trace;
   sim::TSimRunner runner(MatchOptions(static_cast<sim::TSimGame>(state.range(0))), trace);
   for (auto _ : state) runner.PlayMatch();
-  state.counters["matches/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                   benchmark::Counter::kIsRate);
+  state.counters["matches/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TrexMatch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

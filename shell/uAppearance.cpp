@@ -3,17 +3,14 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 
 #include "shell/uArImage.h"
 #include "shell/uDM.h"
+#include "shell/uRegistry.h"
 
 namespace zelvar {
 
 namespace {
-
-const QString deckIndexKey = QStringLiteral("DeckIndex");
-const QString backgroundIndexKey = QStringLiteral("BackgroundIndex");
 
 constexpr QSize dialogSize{641, 458};
 constexpr QSize deckPreview{135, 107};
@@ -63,8 +60,8 @@ QLabel* Heading(QWidget* parent, const QString& text, QPoint at) {
 
 }  // namespace
 
-TfrmAppearance::TfrmAppearance(const TDM& dm, QSettings& settings, QWidget* parent)
-    : QDialog(parent), FSettings(settings) {
+TfrmAppearance::TfrmAppearance(const TDM& dm, TReg& reg, QWidget* parent)
+    : QDialog(parent), FReg(reg) {
   setWindowTitle(QStringLiteral("Change Appearance"));
   setFixedSize(dialogSize);
 
@@ -133,8 +130,8 @@ TfrmAppearance::TfrmAppearance(const TDM& dm, QSettings& settings, QWidget* pare
     });
   }
 
-  DeckIndex = FSettings.value(deckIndexKey, 1).toInt();
-  BackgroundIndex = FSettings.value(backgroundIndexKey, 1).toInt();
+  DeckIndex = FReg.ReadDeckIndex();
+  BackgroundIndex = FReg.ReadBackgroundIndex();
   ShowFrames();
 }
 
@@ -146,9 +143,8 @@ void TfrmAppearance::ShowFrames() {
 }
 
 void TfrmAppearance::accept() {
-  FSettings.setValue(deckIndexKey, DeckIndex);
-  FSettings.setValue(backgroundIndexKey, BackgroundIndex);
-  FSettings.sync();
+  FReg.WriteDeckIndex(DeckIndex);
+  FReg.WriteBackgroundIndex(BackgroundIndex);
   QDialog::accept();
 }
 

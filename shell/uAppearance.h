@@ -8,18 +8,18 @@
 class QFrame;
 class QLabel;
 class QPushButton;
-class QSettings;
 
 namespace zelvar {
 
 class TArImage;
 class TDM;
+class TReg;
 
 class TfrmAppearance : public QDialog {
   Q_OBJECT
 
  public:
-  TfrmAppearance(const TDM& dm, QSettings& settings, QWidget* parent = nullptr);
+  TfrmAppearance(const TDM& dm, TReg& reg, QWidget* parent = nullptr);
 
   int DeckIndex = 1;
   int BackgroundIndex = 1;
@@ -59,7 +59,7 @@ class TfrmAppearance : public QDialog {
   void accept() override;
 
  private:
-  QSettings& FSettings;
+  TReg& FReg;
 };
 
 }  // namespace zelvar

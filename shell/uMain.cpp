@@ -1,36 +1,249 @@
 #include "shell/uMain.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "shell/uArSplash.h"
+#include "shell/uArWeb.h"
+#include "shell/uUpdate.h"
 
 namespace zelvar {
+
+namespace {
+
+constexpr int StartTimerInterval = 5;
+constexpr int SettingsTick = 20;
+constexpr int ReadyTick = 50;
+constexpr QSize StartOuterSize{1056, 718};
+const char* const PilotWord = "Pilot";
+
+// The window's client area: the table, and while the window is maximized the tiled table
+// background around it.
+class TMainClient : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (!window()->isMaximized()) return;
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    static const QPixmap tile(QStringLiteral(":/BACKGROUND"));
+    if (!tile.isNull()) painter.drawTiledPixmap(rect(), tile);
+  }
+};
+
+}  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent), FHost(this), FManager(std::make_unique<TAcgManager>(FHost)) {
   setWindowTitle(QStringLiteral("Zelvar Card Games"));
-  // The table's scene is always drawn at 1050 x 670.
-  FTable = new TAcgMatrixGround(this);
+  setWindowIcon(QIcon(QStringLiteral(":/ZELVAR")));
+  FClient = new TMainClient(this);
+  setCentralWidget(FClient);
+  FTable = new TAcgMatrixGround(FClient);
   FTable->setFixedSize(TableWidth, TableHeight);
   FTable->LagMesCut = QStringLiteral("Select Cutting Cards");
-  FTable->SetManager(FManager.get());
-  setCentralWidget(FTable);
-  FManager->SetTypePlay(tpStandard);  // the start page
+  FTable->HelpText = QStringLiteral("HELP & ABOUT");
+  FClient->setMinimumSize(TableWidth, TableHeight);
+  FButton3 = new QPushButton(QStringLiteral("ALL"), FTable);
+  FButton3->setGeometry(2, 2, 25, 25);
+  FButton3->hide();
+  FButton1 = new QPushButton(QStringLiteral("Button1"), FTable);
+  FButton1->setGeometry(30, 2, 75, 25);
+  FButton1->hide();
+  BuildMenus();
+  WireComponents();
+  FUpdateCheck = new TArUpdateCheck(this, FLag);
+  FUpdateCheck->ReadCheckDay = [this] { return FReg.ReadCheckUpdate(); };
+  FUpdateCheck->WriteCheckDay = [this](const QString& day) { FReg.WriteCheckUpdate(day); };
+  SetWebEnabled(false);
+  resize(StartOuterSize);
+  FSplash = new TArSplash(this);
+  FSplash->ShowSplash(this);
+  FStartTimer = new QTimer(this);
+  FStartTimer->setInterval(StartTimerInterval);
+  connect(FStartTimer, &QTimer::timeout, this, [this] { StartTimerTick(); });
+  FStartTimer->start();
 }
 
-// The table unhooks itself from the manager, so it goes first.
-TfrmMain::~TfrmMain() { delete FTable; }
+// The table unhooks itself from the manager, so it goes first; a running update check is
+// given up and joined before the window it would answer goes away.
+TfrmMain::~TfrmMain() {
+  FUpdateCheck->Stop();
+  FManager->AbandonMatch();
+  delete FTable;
+}
 
-void TfrmMain::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
+void TfrmMain::WireComponents() {
+  TAcgManager& m = *FManager;
+  FTable->SetManager(&m);
+  FTricks.SetManager(&m);
+  FTarneeb.SetManager(&m);
+  m.SetServerIP(QStringLiteral("127.0.0.1").toStdString());
+  m.OnTypeConnectionEvent = [this](TAcgTypeConnection type) {
+    UpdateNetworkMenu(type);
+    UpdateWebMenu(type);
+  };
+  m.OnStatisticsEvent = [this] { ShowStatistics(); };
+  m.OnSoundEvent = [this](TAcgSound sound) { OnSound(sound); };
+  FTricks.SelectPassEvent = [this](int, TAcgStateCard seat) { PlayHumanCard(-1, seat); };
+  FTable->OnNew = [this](QObject*) { StartSelectedGame(); };
+  FTable->OnLoad = [this](QObject*) { LoadSavedGame(); };
+  FTable->OnOption = [this](QObject*) { ShowOptions(); };
+  FTable->OnAbout = [this](QObject*) { ShowAbout(); };
+  FTable->OnQuit = [this](QObject*) { close(); };
+  FTable->SelectCardEvent = [this](int index, TAcgStateCard state) { OnCardClick(index, state); };
+  FTable->SelectPassEvent = [this](int index, TAcgStateCard state) { OnPassClick(index, state); };
+  FTable->SelectAdvEvent = [] { OpenAdvertPage(); };
+  connect(FButton3, &QPushButton::clicked, this, [this] { PlaySouthAutomatically(); });
+  connect(FButton1, &QPushButton::clicked, this,
+          [this] { setWindowTitle(QString::number(FManager->GetBid(scNorth))); });
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  FManager->TrumpSuit = SuitHeart;
+  QMainWindow::showEvent(event);
+}
+
+void TfrmMain::StartTimerTick() {
+  ++FStartTicks;
+  if (FStartTicks == SettingsTick) {
+    FStartTimer->stop();
+    ApplySettings();
+    FStartTimer->start();
   }
-  QMainWindow::keyPressEvent(event);
+  if (FStartTicks >= ReadyTick) {
+    FStartTimer->stop();
+    FinishStartUp();
+  }
+}
+
+void TfrmMain::FinishStartUp() {
+  SetWebEnabled(true);
+  FManager->NewGame();
+  FSplash->HideSplash(this);
+  ApplyMaximizing(FReg.ReadBackgroundIndex());
+  FitWindowToTable();
+  ApplyGameType();
+  FManager->SetTypePlay(tpStandard);
+  const QStringList arguments = QApplication::arguments();
+  FPilot = arguments.size() > 1 && arguments[1] == QLatin1String(PilotWord);
+  if (FPilot) {
+    FTable->SetShowdown(true);
+    FButton3->show();
+    FButton1->show();
+  }
+  FStartUpDone = true;
+  FUpdateCheck->StartDailyUpdateCheck();
+}
+
+bool TfrmMain::IsGameRunning() const {
+  return FManager->TypePlay() == tpTarneeb || FManager->TypePlay() == tpTrex;
+}
+
+void TfrmMain::ApplySettings() {
+  TAcgManager& m = *FManager;
+  m.SetTimerAnimations(FReg.ReadTimerAnimations());
+  m.SeatNames[scEast] = FReg.ReadTextEast().toStdString();
+  m.SeatNames[scNorth] = FReg.ReadTextNorth().toStdString();
+  m.SeatNames[scWest] = FReg.ReadTextWest().toStdString();
+  m.SeatNames[scSouth] = FReg.ReadTextSouth().toStdString();
+  m.RulesMode = FReg.ReadTarneeb41Rules();
+  const int background = FReg.ReadBackgroundIndex();
+  FTable->SetBackgroundFile(FDM.BackgroundPath(background));
+  FTable->SetDeckPath(FDM.DeckPathOf(FReg.ReadDeckIndex()));
+  FTable->IsAnimations = FReg.ReadIsAnimations();
+  FTable->IsClassifieds = FReg.ReadIsClassifieds();
+  ApplyLanguage(FReg.ReadTypeLanguage());
+  ApplyMaximizing(background);
+  m.RefreshTable(true);
+}
+
+void TfrmMain::ApplyLanguage(int requested) {
+  if (!FLag.SelectLanguage(requested)) return;
+  setLayoutDirection(FLag.Direction());
+  FLag.ApplyMenuTexts(this);
+  const TLagTableTexts texts = FLag.TableTexts();
+  FTable->LagMesCut = texts.MesCut;
+  FTable->NewText = texts.NewText;
+  FTable->HelpText = texts.HelpText;
+  FTable->LoadText = texts.LoadText;
+  FTable->OptionsText = texts.OptionsText;
+  FTable->QuitText = texts.QuitText;
+  FLag.ApplyToManager(*FManager);
+  FManager->RefreshTable(true);
+  ApplyGameType();
+}
+
+void TfrmMain::ApplyGameType() {
+  const int code = FReg.ReadTypeGames();
+  const char* const items[] = {"Tarneeb41Menu", "TarneebCompany41Menu", "TrexMenu",
+                               "TrexCompanyMenu", "TarneebCompany63Menu"};
+  for (int c = gtTarneeb41; c <= gtTarneeb63; ++c) MenuItem(items[c])->setChecked(c == code);
+  FManager->IsMulti = code == gtTarneeb41Company || code == gtTrexCompany || code == gtTarneeb63;
+  if (const auto caption = FLag.GameCaption(code)) setWindowTitle(*caption);
+  ApplyLevel();
+  MenuItem(QStringLiteral("SolitaireMenu"))->setEnabled(false);
+  MenuItem(QStringLiteral("ColonizationMenu"))->setEnabled(false);
+}
+
+void TfrmMain::ApplyLevel() {
+  const int level = FReg.ReadLevelGame();
+  for (int n = 1; n <= 5; ++n)
+    MenuItem(QStringLiteral("Level%1Menu").arg(n))->setChecked(n == level);
+  FManager->SetLevel(level);
+}
+
+void TfrmMain::ApplyMaximizing(int backgroundIndex) {
+  // The two pictured backgrounds are drawn for the table's own size only.
+  const bool fixed = backgroundIndex == 2 || backgroundIndex == 3;
+  if (fixed && isMaximized()) showNormal();
+  if (windowFlags().testFlag(Qt::WindowMaximizeButtonHint) == fixed) {
+    // Changing a window's flags hides it.
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowMaximizeButtonHint, !fixed);
+    if (wasVisible) show();
+  }
+  PlaceTable();
+}
+
+void TfrmMain::PlaceTable() {
+  const int left = isMaximized() ? (FClient->width() - TableWidth) / 2 : 0;
+  FTable->move(std::max(0, left), 0);
+  FClient->update();
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) {
+    if (isMaximized() && (FReg.ReadBackgroundIndex() == 2 || FReg.ReadBackgroundIndex() == 3)) {
+      QTimer::singleShot(0, this, [this] { showNormal(); });
+    }
+    QTimer::singleShot(0, this, [this] { PlaceTable(); });
+  }
+}
+
+void TfrmMain::FitWindowToTable() {
+  resize(width() + (TableWidth - FClient->width()), height() + (TableHeight - FClient->height()));
+  PlaceTable();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
+  // The game is saved first, so cancelling the close keeps both the game and the save.
+  if (FReg.ReadIsSaveExit()) SaveGameToSettings();
+  if (IsGameRunning() && !ConfirmClose()) {
+    event->ignore();
+    return;
+  }
   // A chain still waiting in a pause must not go on playing once the window is gone.
   FManager->AbandonMatch();
+  FUpdateCheck->Stop();
   QMainWindow::closeEvent(event);
 }
 

@@ -1,18 +1,45 @@
-// The main window: owns the game manager and the table, and wires them together.
+// The main window: the one place where the manager, the two games, the table, the settings, the
+// texts and the dialogs are put together, and where menu commands and clicks become game calls.
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <array>
 #include <memory>
 
 #include "core/uAcgManager.h"
+#include "shell/uDM.h"
+#include "shell/uLag.h"
 #include "shell/uQtHost.h"
+#include "shell/uRegistry.h"
+#include "shell/uSounds.h"
+#include "tarneeb/uAcgTarneeb.h"
+#include "trex/uAcgTricks.h"
 #include "view/uAcgMatrixGround.h"
 
+class QAction;
+class QMenu;
+class QPushButton;
+class QTimer;
+
 namespace zelvar {
+
+class TArSplash;
+class TArUpdateCheck;
 
 // The fixed logical size of the table scene.
 constexpr int TableWidth = 1050;
 constexpr int TableHeight = 670;
+
+// Game-type codes of the TypeGames setting.
+enum TAcgGameType : int {
+  gtTarneeb41 = 0,
+  gtTarneeb41Company = 1,
+  gtTrex = 2,
+  gtTrexCompany = 3,
+  gtTarneeb63 = 4,
+  gtColonization = 5,
+};
 
 class TfrmMain : public QMainWindow {
   Q_OBJECT
@@ -22,16 +49,82 @@ class TfrmMain : public QMainWindow {
   ~TfrmMain() override;
 
   TAcgManager& Manager() { return *FManager; }
+  TAcgTricks& Tricks() { return FTricks; }
+  TAcgTarneeb& Tarneeb() { return FTarneeb; }
   TAcgMatrixGround* Table() const { return FTable; }
+  TReg& Reg() { return FReg; }
+  TLag& Lag() { return FLag; }
+  // A menu item by its name ("NewMenu", "Level3Menu"...), for tests and the language module.
+  QAction* MenuItem(const QString& name) const;
+  bool StartUpDone() const { return FStartUpDone; }
+  bool IsGameRunning() const;
+
+  // --- Operations of the window
+  void ApplySettings();
+  void ApplyGameType();
+  void ApplyLevel();
+  void ApplyLanguage(int requested);
+  void ChooseGameType(int code);
+  void StartSelectedGame();
+  void PlayHumanCard(int index, TAcgStateCard state);
+  void ContinueGame();
+  void SaveGameToSettings();
+  void LoadSavedGame();
+  void ShowOptions();
+  void ShowAppearance();
+  void ShowAbout();
+  void ShowStatistics();
+  void ShowRules();
+  void ToggleShowdown();
+  void SetWebEnabled(bool flag);
+  void UpdateNetworkMenu(TAcgTypeConnection type);
+  void UpdateWebMenu(TAcgTypeConnection type);
+  void LockConnectionMenus(TAcgTypeConnection type);
+  void FitWindowToTable();
+  bool ConfirmClose();
+  // The hidden test mode's ALL button: South plays the highest card it may, thirteen times.
+  void PlaySouthAutomatically();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  void BuildMenus();
+  QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
+                   const QKeySequence& shortcut = {});
+  void WireComponents();
+  void StartTimerTick();
+  void FinishStartUp();
+  void OnCardClick(int index, TAcgStateCard state);
+  void OnPassClick(int index, TAcgStateCard state);
+  void OnSound(TAcgSound sound);
+  void ApplyMaximizing(int backgroundIndex);
+  void PlaceTable();
+  void SetConnectionItems(QAction* create, QAction* join, QAction* refresh,
+                          TAcgTypeConnection type);
+  int LoadedGameType() const;
+
   TQtHost FHost;
   std::unique_ptr<TAcgManager> FManager;
+  TAcgTricks FTricks;
+  TAcgTarneeb FTarneeb;
+  TDM FDM;
+  TReg FReg;
+  TLag FLag;
+  TAcgSoundPlayer FSounds;
+  QWidget* FClient = nullptr;
   TAcgMatrixGround* FTable = nullptr;
+  TArSplash* FSplash = nullptr;
+  TArUpdateCheck* FUpdateCheck = nullptr;
+  QTimer* FStartTimer = nullptr;
+  QPushButton* FButton3 = nullptr;
+  QPushButton* FButton1 = nullptr;
+  int FStartTicks = 0;
+  bool FStartUpDone = false;
+  bool WebEnabled = false;
+  bool FPilot = false;
 };
 
 }  // namespace zelvar

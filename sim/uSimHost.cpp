@@ -19,9 +19,9 @@ std::string TSimHost::NewGuidText() {
   const auto a = FGuidSource();
   const auto b = FGuidSource();
   char text[39];
-  std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%04X-%012llX}",
-                static_cast<unsigned>(a >> 32), static_cast<unsigned>((a >> 16) & 0xFFFF),
-                static_cast<unsigned>(a & 0xFFFF), static_cast<unsigned>(b >> 48),
+  std::snprintf(text, sizeof text, "{%08X-%04X-%04X-%04X-%012llX}", static_cast<unsigned>(a >> 32),
+                static_cast<unsigned>((a >> 16) & 0xFFFF), static_cast<unsigned>(a & 0xFFFF),
+                static_cast<unsigned>(b >> 48),
                 static_cast<unsigned long long>(b & 0xFFFFFFFFFFFFull));
   return text;
 }
@@ -29,8 +29,8 @@ std::string TSimHost::NewGuidText() {
 std::optional<TAcgDateTime> ParseClock(const std::string& text) {
   TAcgDateTime t;
   char tail = 0;
-  const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.Year, &t.Month,
-                               &t.Day, &t.Hour, &t.Minute, &t.Second, &tail);
+  const int read = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.Year, &t.Month, &t.Day,
+                               &t.Hour, &t.Minute, &t.Second, &tail);
   const bool valid = read == 6 && t.Month >= 1 && t.Month <= 12 && t.Day >= 1 && t.Day <= 31 &&
                      t.Hour >= 0 && t.Hour <= 23 && t.Minute >= 0 && t.Minute <= 59 &&
                      t.Second >= 0 && t.Second <= 59;

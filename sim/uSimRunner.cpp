@@ -163,7 +163,8 @@ void TSimRunner::CheckPlay(int index) {
   if (!IsHandState(before.State) || before.Suit != now.Suit || before.Rank != now.Rank) return;
   if (IsCenterState(now.State)) {
     const int led = LedSuitOf(FLastTable);
-    if (now.State != ToCenterState(before.State)) throw TSimBreach("a card was played for another seat");
+    if (now.State != ToCenterState(before.State))
+      throw TSimBreach("a card was played for another seat");
     if (led != 0 && now.Suit != led && Holds(FLastTable, before.State, led)) {
       throw TSimBreach("seat " + std::to_string(before.State) + " did not follow suit");
     }

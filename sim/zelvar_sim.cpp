@@ -65,10 +65,8 @@ TCommandLine Parse(int argc, char** argv) {
     } else if (arg == "--game") {
       const std::string game = value();
       const std::pair<const char*, TSimGame> games[] = {
-          {"trex", TSimGame::Trex},
-          {"trex-company", TSimGame::TrexCompany},
-          {"tarneeb41", TSimGame::Tarneeb41},
-          {"tarneeb41-company", TSimGame::Tarneeb41Company},
+          {"trex", TSimGame::Trex},           {"trex-company", TSimGame::TrexCompany},
+          {"tarneeb41", TSimGame::Tarneeb41}, {"tarneeb41-company", TSimGame::Tarneeb41Company},
           {"tarneeb63", TSimGame::Tarneeb63},
       };
       const auto known = std::find_if(std::begin(games), std::end(games),
@@ -117,9 +115,10 @@ int main(int argc, char** argv) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!line.Quiet && !line.Options.Trace) {
     const auto& r = runner.Result();
-    std::printf("matches %d deals %d seconds %.3f matches/s %.1f wins E %d S %d W %d N %d draws %d\n",
-                r.Matches, r.Deals, seconds, seconds > 0 ? r.Matches / seconds : 0.0, r.Wins[1],
-                r.Wins[2], r.Wins[3], r.Wins[4], r.Wins[0]);
+    std::printf(
+        "matches %d deals %d seconds %.3f matches/s %.1f wins E %d S %d W %d N %d draws %d\n",
+        r.Matches, r.Deals, seconds, seconds > 0 ? r.Matches / seconds : 0.0, r.Wins[1], r.Wins[2],
+        r.Wins[3], r.Wins[4], r.Wins[0]);
   }
   return 0;
 }

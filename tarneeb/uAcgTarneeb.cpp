@@ -41,8 +41,12 @@ void TAcgTarneeb::SetManager(TAcgManager* manager) {
   manager->OnNewPlayTarneebEvent = [this](TAcgStateCard s, bool network, int number) {
     DoNewPlay(s, network, number);
   };
-  manager->OnSelectCutCardTarneebEvent = [this](int index, TAcgStateCard) { DoSelectCutCard(index); };
-  manager->OnNextPlayerTarneebEvent = [this](TAcgStateCard s, bool& result) { DoNextPlayer(s, result); };
+  manager->OnSelectCutCardTarneebEvent = [this](int index, TAcgStateCard) {
+    DoSelectCutCard(index);
+  };
+  manager->OnNextPlayerTarneebEvent = [this](TAcgStateCard s, bool& result) {
+    DoNextPlayer(s, result);
+  };
 }
 
 void TAcgTarneeb::DoSelectCutCard(int uIndex) {
@@ -82,6 +86,7 @@ int TAcgTarneeb::AskSeatBid(TAcgSeat seat, int position, bool resume, int value,
   TAcgManager& m = *FManager;
   if (m.IsPersonSeat(seat)) {
     m.AddLog("Tr0002");
+    m.RefreshTable(true);  // the bids so far are on the table while the person bids
     const int reference = m.Is63 ? m.GetMaxBid() : m.GetScore(seat);
     return m.Host().ShowIndexPlay(m.Is63, reference, m.IndexPlayCaption);
   }
@@ -172,7 +177,8 @@ void TAcgTarneeb::Rebid() {
 
 int TAcgTarneeb::AskBid(TAcgSeat seat) {
   TAcgManager& m = *FManager;
-  if (m.IsPersonSeat(seat)) return m.Host().ShowIndexPlay(m.Is63, m.GetMaxBid(), m.IndexPlayCaption);
+  if (m.IsPersonSeat(seat))
+    return m.Host().ShowIndexPlay(m.Is63, m.GetMaxBid(), m.IndexPlayCaption);
   // Remote players are not asked again: they are out of the re-bid as if they passed.
   if (m.IsRemoteSeat(seat)) return -1;
   return ComputerBidder(m, *this, seat);
@@ -224,7 +230,8 @@ int TAcgTarneeb::ChooseTrumpOf(TAcgSeat seat) {
   int suit = PreferredTrump[seat];
   if (suit == 0 && m.IsRemoteSeat(seat) && AskRemoteTrump) suit = AskRemoteTrump(seat);
   // A declarer reloaded from a save, or a remote one not asked, names its hand's best suit.
-  if (suit < SuitClub || suit > SuitHeart) suit = ChoosePreferredTrump(m, *this, AnalyseHand(m, seat));
+  if (suit < SuitClub || suit > SuitHeart)
+    suit = ChoosePreferredTrump(m, *this, AnalyseHand(m, seat));
   return suit;
 }
 

@@ -77,6 +77,8 @@ void TAcgTricks::DoNewPlay(TAcgStateCard uState, bool uEnableNetwork, int uNumbe
 int TAcgTricks::ChooseKingdom(TAcgSeat seat) {
   TAcgManager& m = *FManager;
   if (!m.IsPersonSeat(seat)) return ComputerChooseKingdom(m, seat);
+  // The table shows who owns the deal before the person is asked.
+  m.RefreshTable(true);
   TAcgKingdomChoice choice;
   choice.ImageFolder = m.DeckFolder;
   choice.Arabic = m.IsArabic;
@@ -178,9 +180,7 @@ TAcgTricks::TAcgTrickEnd TAcgTricks::ResolveTrick() {
     switch (m.StatePlay()) {
       case spQueen: m.Taken[winnerSeat] += card.Rank == RankQueen; break;
       case spDiamonds: m.Taken[winnerSeat] += card.Suit == SuitDiamond; break;
-      case spKing:
-        m.Taken[winnerSeat] += card.Suit == SuitHeart && card.Rank == RankKing;
-        break;
+      case spKing: m.Taken[winnerSeat] += card.Suit == SuitHeart && card.Rank == RankKing; break;
       default: break;
     }
   }
@@ -217,7 +217,8 @@ bool TAcgTricks::HandsEmpty() const {
 bool TAcgTricks::CheckEmptyHand(TAcgSeat seat) {
   if (FManager->StatePlay() != spTrex) return true;
   const bool empty = !HoldsCards(seat);
-  if (empty && !HandsEmpty() && SelectPassEvent) SelectPassEvent(-1, static_cast<TAcgStateCard>(seat));
+  if (empty && !HandsEmpty() && SelectPassEvent)
+    SelectPassEvent(-1, static_cast<TAcgStateCard>(seat));
   return empty;
 }
 

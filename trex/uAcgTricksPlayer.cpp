@@ -7,7 +7,9 @@ namespace zelvar {
 namespace {
 
 // "Play1" to "Play4" followed by 27 hyphens.
-std::string Banner(int position) { return "Play" + std::to_string(position) + std::string(27, '-'); }
+std::string Banner(int position) {
+  return "Play" + std::to_string(position) + std::string(27, '-');
+}
 
 }  // namespace
 

@@ -139,8 +139,10 @@ int ComputerChooseKingdom(TAcgManager& m, TAcgSeat owner) {
   for (int stage = 0; stage < StageCount; ++stage) {
     // Tried in this order in every stage; the first kingdom whose test passes is chosen.
     if (!m.GetKingdomUsed(kgTrex) && Wants(m, TrexClauses, stage, hand)) return kgTrex;
-    if (!m.GetKingdomUsed(kgHeartKing) && Wants(m, HeartKingClauses, stage, hand)) return kgHeartKing;
-    if (!m.GetKingdomUsed(kgCollection) && Wants(m, CollectionClauses, stage, hand)) return kgCollection;
+    if (!m.GetKingdomUsed(kgHeartKing) && Wants(m, HeartKingClauses, stage, hand))
+      return kgHeartKing;
+    if (!m.GetKingdomUsed(kgCollection) && Wants(m, CollectionClauses, stage, hand))
+      return kgCollection;
     if (!m.GetKingdomUsed(kgDiamonds) && Wants(m, DiamondsClauses, stage, hand)) return kgDiamonds;
     if (!m.GetKingdomUsed(kgQueens) && Wants(m, QueensClauses, stage, hand)) return kgQueens;
   }

@@ -1,38 +1,231 @@
+// The real main window, driven offscreen as a person would: menus, table clicks and the game's
+// dialogs, answered by a watcher as they come up.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
+#include "core/uWinner.h"
+#include "shell/uClose.h"
 #include "shell/uMain.h"
+#include "trex/uSelectTricks.h"
 
 namespace zelvar {
 namespace {
 
-TEST(MainWindow, ShowsTheTableAtItsFixedSizeAndEscCloses) {
-  TfrmMain window;
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  EXPECT_EQ(window.windowTitle(), "Zelvar Card Games");
-  EXPECT_EQ(window.Table()->size(), QSize(TableWidth, TableHeight));
-  QTest::keyClick(&window, Qt::Key_Escape);
-  EXPECT_FALSE(window.isVisible());
+class MainWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QSettings store(QStringLiteral("ZKV"), QStringLiteral("Zude Zidez"));
+    store.clear();
+    store.setValue(QStringLiteral("TimerAnimations"), 1);
+    store.setValue(QStringLiteral("IsAnimations"), false);
+    store.sync();
+    window = std::make_unique<TfrmMain>();
+    window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(window->StartUpDone(), 5000);
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [this] { AnswerDialogs(); });
+    watcher.start();
+  }
+  void TearDown() override {
+    watcher.stop();
+    if (window) window->Manager().AbandonMatch();
+  }
+
+  // Answers whatever dialog the game shows, as a patient person would.
+  void AnswerDialogs() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    if (auto* chooser = qobject_cast<TfrmSelectTricks*>(modal)) {
+      for (int code = 1; code <= 5 && chooser->SelectedCode() == 0; ++code) {
+        chooser->SelectKingdom(code);
+      }
+      chooser->OkButton()->click();
+    } else if (auto* close = qobject_cast<TfrmClose*>(modal)) {
+      ++closeQuestions;
+      (closeAnswer ? close->OKButton : close->CancelButton)->click();
+    } else if (auto* winner = qobject_cast<TfrmWinner*>(modal)) {
+      winner->OkButton()->click();
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+      ++otherDialogs;
+      dialog->reject();
+    }
+  }
+
+  // A scene point where the table answers a hit test.
+  template <typename Hit>
+  QPoint FindPoint(Hit hit) {
+    for (int y = 0; y < TableHeight; y += 4) {
+      for (int x = 0; x < TableWidth; x += 4) {
+        if (hit(x, y)) return {x, y};
+      }
+    }
+    return {-1, -1};
+  }
+
+  void Click(QPoint at) { QTest::mouseClick(window->Table(), Qt::LeftButton, {}, at); }
+
+  // South's card to play now: the led suit if it can, else anything; in the layout a card that
+  // fits or -1 for a pass.
+  int SouthChoice() {
+    TAcgManager& m = window->Manager();
+    if (m.StatePlay() == spTrex) {
+      for (int i = 1; i <= CardsInDeck; ++i) {
+        if (m.Cards[i].State == scSouth && window->Tricks().IsLayoutPlayable(i)) return i;
+      }
+      return -1;
+    }
+    const auto trick = m.GetTrickCards();
+    const int led = trick.Order[1] != 0 ? m.Cards[trick.Order[1]].Suit : 0;
+    int any = 0;
+    for (int i = 1; i <= CardsInDeck; ++i) {
+      if (m.Cards[i].State != scSouth) continue;
+      if (m.Cards[i].Suit == led) return i;
+      any = i;
+    }
+    return any;
+  }
+
+  // Starts a match from the start page and plays South until the first deal is scored and
+  // South is to play in the next one.
+  void PlayFirstDeal() {
+    TAcgManager& m = window->Manager();
+    Click(FindPoint([&](int x, int y) { return window->Table()->TextAt(x, y) == 0; }));
+    for (int step = 0; step < 400; ++step) {
+      if (m.LevelDraw == ldCut && m.IsPersonSeat(PrevSeat(m.FirstSeat))) {
+        Click(FindPoint([&](int x, int y) { return window->Table()->CardAt(x, y) > 0; }));
+      } else if (m.LevelDraw == ldPlay && m.CurrentSeat == scSouth) {
+        if (m.HistoryCount >= 1) return;
+        window->PlayHumanCard(SouthChoice(), scSouth);
+      } else {
+        QTest::qWait(5);
+      }
+    }
+    FAIL() << "the first deal did not end";
+  }
+
+  std::unique_ptr<TfrmMain> window;
+  QTimer watcher;
+  bool closeAnswer = false;
+  int closeQuestions = 0;
+  int otherDialogs = 0;
+};
+
+TEST_F(MainWindow, StartsOnTheStartPageWithTheStoredDefaults) {
+  EXPECT_EQ(window->Manager().TypePlay(), tpStandard);
+  EXPECT_TRUE(window->MenuItem(QStringLiteral("TrexCompanyMenu"))->isChecked());
+  EXPECT_TRUE(window->MenuItem(QStringLiteral("Level1Menu"))->isChecked());
+  EXPECT_FALSE(window->MenuItem(QStringLiteral("Level2Menu"))->isChecked());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Zelvar Card Games  - Trex Company"));
+  EXPECT_EQ(window->Table()->size(), QSize(TableWidth, TableHeight));
+  EXPECT_TRUE(window->Manager().IsMulti);
+  EXPECT_FALSE(window->Reg().ReadIsSounds());
 }
 
-TEST(MainWindow, PausesKeepTheEventLoopRunning) {
-  TfrmMain window;
-  bool timerFired = false;
-  QTimer::singleShot(5, [&] { timerFired = true; });
-  window.Manager().SetTimerAnimations(20);
-  EXPECT_TRUE(window.Manager().PauseShort());
-  EXPECT_TRUE(timerFired);
+TEST_F(MainWindow, PlaysATrexDealThenSavesClosesAndLoadsTheSameTable) {
+  PlayFirstDeal();
+  TAcgManager& m = window->Manager();
+  ASSERT_FALSE(HasFailure());
+  EXPECT_EQ(m.HistoryCount, 1);
+  window->MenuItem(QStringLiteral("SaveMenu"))->trigger();
+  const std::string saved = m.BuildSaveText();
+  EXPECT_EQ(window->Reg().ReadSaveGame().toStdString(), saved);
+
+  window->MenuItem(QStringLiteral("CloseGamesMenu"))->trigger();
+  EXPECT_EQ(m.TypePlay(), tpStandard);
+  window->MenuItem(QStringLiteral("SaveMenu"))->trigger();  // nothing to save on the start page
+  EXPECT_EQ(window->Reg().ReadSaveGame().toStdString(), saved);
+
+  window->MenuItem(QStringLiteral("LoadMenu"))->trigger();
+  EXPECT_EQ(m.TypePlay(), tpTrex);
+  EXPECT_EQ(m.BuildSaveText(), saved);
+  EXPECT_EQ(closeQuestions, 0);
+}
+
+TEST_F(MainWindow, EscAsksBeforeClosingOnlyWhileAGameRuns) {
+  QAction* exit = window->MenuItem(QStringLiteral("ExitMenu"));
+  EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::Key_Escape));
+  window->StartSelectedGame();
+  exit->trigger();
+  EXPECT_EQ(closeQuestions, 1);
+  EXPECT_TRUE(window->isVisible());
+  window->MenuItem(QStringLiteral("CloseGamesMenu"))->trigger();
+  exit->trigger();
+  EXPECT_EQ(closeQuestions, 1);
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindow, AGameTypeStartsAMatchOnlyDuringAGame) {
+  window->MenuItem(QStringLiteral("Tarneeb41Menu"))->trigger();
+  EXPECT_EQ(window->Manager().TypePlay(), tpStandard);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Zelvar Card Games  - Tarneeb 41"));
+  EXPECT_TRUE(window->MenuItem(QStringLiteral("Tarneeb41Menu"))->isChecked());
+  EXPECT_FALSE(window->MenuItem(QStringLiteral("TrexCompanyMenu"))->isChecked());
+  EXPECT_FALSE(window->Manager().IsMulti);
+  window->MenuItem(QStringLiteral("TrexMenu"))->trigger();
+  window->StartSelectedGame();
+  EXPECT_EQ(window->Manager().TypePlay(), tpTrex);
+  window->MenuItem(QStringLiteral("TarneebCompany63Menu"))->trigger();
+  EXPECT_EQ(window->Manager().TypePlay(), tpTarneeb);
+  EXPECT_TRUE(window->Manager().Is63);
+}
+
+TEST_F(MainWindow, RulesAndStatisticsDoNothingWhereTheyDoNotApply) {
+  window->MenuItem(QStringLiteral("StatisticsMenu"))->trigger();  // start page
+  window->MenuItem(QStringLiteral("RulesMenu"))->trigger();       // Trex Company
+  window->MenuItem(QStringLiteral("TarneebCompany63Menu"))->trigger();
+  window->MenuItem(QStringLiteral("RulesMenu"))->trigger();
+  EXPECT_EQ(otherDialogs, 0);
+  window->MenuItem(QStringLiteral("Tarneeb41Menu"))->trigger();
+  window->MenuItem(QStringLiteral("RulesMenu"))->trigger();
+  EXPECT_EQ(otherDialogs, 1);
+}
+
+TEST_F(MainWindow, ConnectionMenusFollowTheConnection) {
+  auto item = [&](const char* name) { return window->MenuItem(QString::fromLatin1(name)); };
+  window->UpdateNetworkMenu(tcMaster);
+  EXPECT_EQ(item("CreateNetworkMenu")->text(), QStringLiteral("Close Games"));
+  EXPECT_FALSE(item("JoinNetworkMenu")->isEnabled());
+  EXPECT_TRUE(item("RefreshNetworkMenu")->isEnabled());
+  for (const char* web : {"CreateWebMenu", "JoinWebMenu", "RefreshWebMenu"}) {
+    EXPECT_FALSE(item(web)->isEnabled()) << web;
+  }
+  // The connection ends: both menus come back.
+  window->Manager().OnTypeConnectionEvent(tcNone);
+  EXPECT_EQ(item("CreateNetworkMenu")->text(), QStringLiteral("Create Game"));
+  EXPECT_TRUE(item("JoinNetworkMenu")->isEnabled());
+  EXPECT_FALSE(item("RefreshNetworkMenu")->isEnabled());
+  EXPECT_TRUE(item("CreateWebMenu")->isEnabled());
+  window->SetWebEnabled(false);
+  EXPECT_FALSE(item("JoinWebMenu")->isEnabled());
+}
+
+TEST_F(MainWindow, ShowdownTogglesItsCaptionAndTheTable) {
+  QAction* showdown = window->MenuItem(QStringLiteral("ShowdownMenu"));
+  showdown->trigger();
+  EXPECT_TRUE(window->Table()->Showdown());
+  EXPECT_EQ(showdown->text(), QStringLiteral("Hidedown"));
+  showdown->trigger();
+  EXPECT_FALSE(window->Table()->Showdown());
+  EXPECT_EQ(showdown->text(), QStringLiteral("Showdown"));
+}
+
+TEST_F(MainWindow, ArabicTurnsTheWindowRightToLeft) {
+  window->Reg().WriteTypeLanguage(2);
+  window->ApplySettings();
+  EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
+  EXPECT_TRUE(window->Manager().IsArabic);
+  EXPECT_NE(window->MenuItem(QStringLiteral("NewMenu"))->text(), QStringLiteral("New"));
+  window->Reg().WriteTypeLanguage(1);
+  window->ApplySettings();
+  EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
+  EXPECT_EQ(window->MenuItem(QStringLiteral("NewMenu"))->text(), QStringLiteral("New"));
 }
 
 }  // namespace
 }  // namespace zelvar
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

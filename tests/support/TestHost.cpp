@@ -13,7 +13,6 @@ int TakeFirst(std::vector<int>& answers, int otherwise) {
 }
 }  // namespace
 
-
 void TestHost::Pause(int milliseconds) {
   PausedMilliseconds += milliseconds;
   ++PauseCount;

@@ -59,8 +59,8 @@ class TarneebTable : public ::testing::Test {
 };
 
 TEST_F(TarneebTable, CutCardNamesTheOtherSuitOfItsColour) {
-  const std::pair<const char*, int> cases[] = {{"H7", SuitDiamond}, {"SA", SuitClub},
-                                               {"D2", SuitHeart}, {"CK", SuitSpade}};
+  const std::pair<const char*, int> cases[] = {
+      {"H7", SuitDiamond}, {"SA", SuitClub}, {"D2", SuitHeart}, {"CK", SuitSpade}};
   for (const auto& [card, trump] : cases) {
     tarneeb.DoSelectCutCard(test::CardIndex(card));
     EXPECT_EQ(m.TrumpSuit, trump) << card;
@@ -154,9 +154,9 @@ TEST_F(TarneebTable, BidPointsDependOnTheScoreBeforeTheDeal) {
     bool is63;
     int score, bid, points;
   };
-  const Case cases[] = {{false, 29, 5, 10}, {false, 30, 5, 5},  {false, 12, 13, 39},
-                        {false, 0, 2, 2},   {false, 0, 9, 27},  {true, 0, 13, 26},
-                        {true, 50, 9, 9},   {false, 0, 1, 0},   {false, 0, 14, 39},
+  const Case cases[] = {{false, 29, 5, 10}, {false, 30, 5, 5}, {false, 12, 13, 39},
+                        {false, 0, 2, 2},   {false, 0, 9, 27}, {true, 0, 13, 26},
+                        {true, 50, 9, 9},   {false, 0, 1, 0},  {false, 0, 14, 39},
                         {false, 0, -1, 0}};
   for (const auto& c : cases) {
     m.Is63 = c.is63;
@@ -173,10 +173,14 @@ TEST_F(TarneebTable, DealsScoreByTheVariant) {
     TAcgPerSeat<std::int32_t> bids, taken, scores, changes;
   };
   const Case cases[] = {
-      {"41 made and lost", false, false, {0, 5, 3, 2, 3}, {0, 5, 2, 4, 2}, {0, 29, 0, 30, 12},
+      {"41 made and lost",
+       false,
+       false,
+       {0, 5, 3, 2, 3},
+       {0, 5, 2, 4, 2},
+       {0, 29, 0, 30, 12},
        {0, 10, -3, 2, -3}},
-      {"63 declarer short", true, true, {0, 9, 0, 0, 0}, {0, 5, 2, 3, 3}, {},
-       {0, -9, 2, 0, 3}},
+      {"63 declarer short", true, true, {0, 9, 0, 0, 0}, {0, 5, 2, 3, 3}, {}, {0, -9, 2, 0, 3}},
       {"63 declarer made", true, true, {0, 9, 0, 0, 0}, {0, 6, 1, 3, 3}, {}, {0, 9, 0, 0, 0}},
       {"63 all thirteen", true, true, {0, 13, 0, 0, 0}, {0, 7, 0, 6, 0}, {}, {0, 26, 0, 0, 0}},
   };

@@ -21,9 +21,17 @@ TEST_F(TrexTable, PenaltyKingdomsEndOnceTheirLastPenaltyCardIsTaken) {
   };
   const Case cases[] = {
       // The fourth queen goes to South's ace of hearts.
-      {"queens", spQueen, {0, 3, 0, 0, 0}, {idx::H7, idx::HA, idx::HQ, idx::H8}, {0, -75, -25, 0, 0}},
+      {"queens",
+       spQueen,
+       {0, 3, 0, 0, 0},
+       {idx::H7, idx::HA, idx::HQ, idx::H8},
+       {0, -75, -25, 0, 0}},
       // Thirteen diamonds: West's king takes the last four.
-      {"diamonds", spDiamonds, {0, 9, 0, 0, 0}, {idx::D2, idx::DJ, idx::DK, idx::D9}, {0, -90, 0, -40, 0}},
+      {"diamonds",
+       spDiamonds,
+       {0, 9, 0, 0, 0},
+       {idx::D2, idx::DJ, idx::DK, idx::D9},
+       {0, -90, 0, -40, 0}},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -42,7 +50,7 @@ TEST_F(TrexTable, PenaltyKingdomsEndOnceTheirLastPenaltyCardIsTaken) {
 TEST_F(TrexTable, TheKingOfHeartsCountsForTheTricksWinner) {
   StartPlay(spKing);
   for (const int club : {4, 5, 8, 10}) m.Cards[club].State = scRecycle;  // North has no clubs
-  LayTrick({idx::C2, idx::CK, idx::C3, idx::HK});  // North discards the king
+  LayTrick({idx::C2, idx::CK, idx::C3, idx::HK});                        // North discards the king
   EXPECT_TRUE(tricks.EndTrick());
   EXPECT_EQ(m.History[1].Points, (TAcgPerSeat<std::int32_t>{0, 0, -75, 0, 0}));
 }
@@ -97,8 +105,8 @@ TEST_F(TrexTable, LayoutRefusesWhatDoesNotFitAndPassesOnlyWhenNothingFits) {
   std::vector<int> refusedLogs;
   EXPECT_FALSE(m.PlayCard(-1, scEast));  // East holds the jack of spades
   EXPECT_FALSE(m.PlayCard(9, scEast));   // the ten of clubs touches nothing
-  EXPECT_EQ(host.Messages, (std::vector<std::string>{m.Messages.MakeSureCard,
-                                                     m.Messages.CannotPlayCard}));
+  EXPECT_EQ(host.Messages,
+            (std::vector<std::string>{m.Messages.MakeSureCard, m.Messages.CannotPlayCard}));
   EXPECT_EQ(std::count(m.AllLog.begin(), m.AllLog.end(), "لا يوجد ورق لعب"), 2);
   EXPECT_EQ(m.CurrentSeat, scEast);
   EXPECT_FALSE(m.PlayCard(idx::S10, scEast));  // South's card, not his turn
@@ -150,11 +158,9 @@ TEST_F(TrexTable, WinnerIsTheBestTotalOrTheBestPartnershipOrADraw) {
     std::string winner;
   };
   const Case cases[] = {
-      {false, {0, -100, 40, 60, 0}, "Maya"},
-      {false, {0, 60, 40, 60, 0}, "تعادل"},
+      {false, {0, -100, 40, 60, 0}, "Maya"},     {false, {0, 60, 40, 60, 0}, "تعادل"},
       {true, {0, -100, 40, 300, -240}, "Karim"},  // named after East though West scored
-      {true, {0, 10, 40, -10, 30}, "Walid"},
-      {true, {0, 10, 40, 30, 0}, "تعادل"},
+      {true, {0, 10, 40, -10, 30}, "Walid"},     {true, {0, 10, 40, 30, 0}, "تعادل"},
   };
   for (const auto& c : cases) {
     SetUp();

@@ -295,9 +295,3 @@ TEST(QtHost, DialogsAreModalOnTheWindowAndDestroyedWhenClosed) {
 
 }  // namespace
 }  // namespace zelvar
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -11,6 +11,7 @@
 #include "shell/uAppearance.h"
 #include "shell/uArImage.h"
 #include "shell/uDM.h"
+#include "shell/uRegistry.h"
 
 namespace zelvar {
 namespace {
@@ -84,14 +85,17 @@ TEST(ArImage, AMissingFileLeavesThePicture) {
 
 class Appearance : public ::testing::Test {
  protected:
+  // The test program's own empty store, as the dialog reads and writes it.
+  void SetUp() override { Settings.clear(); }
   QTemporaryDir Dir;
-  QSettings Settings{Dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+  QSettings Settings{QStringLiteral("ZKV"), QStringLiteral("Zude Zidez")};
+  TReg Reg;
   TDM Dm{Dir.path()};
 };
 
 TEST_F(Appearance, AStoredDeckOutOfRangeShowsNoFrameUntilOneIsClicked) {
   Settings.setValue(QStringLiteral("DeckIndex"), 7);
-  TfrmAppearance dialog(Dm, Settings);
+  TfrmAppearance dialog(Dm, Reg);
   dialog.show();
   for (QFrame* frame :
        {dialog.ClassicShape, dialog.HeartsShape, dialog.SeasonsShape, dialog.OldishShape}) {
@@ -109,7 +113,7 @@ TEST_F(Appearance, OkStoresBothChoicesAndCancelNeither) {
   Settings.setValue(QStringLiteral("DeckIndex"), 2);
   Settings.setValue(QStringLiteral("BackgroundIndex"), 1);
   {
-    TfrmAppearance dialog(Dm, Settings);
+    TfrmAppearance dialog(Dm, Reg);
     dialog.show();
     QTest::mouseClick(dialog.OldishImage, Qt::LeftButton);
     QTest::mouseClick(dialog.NightBackImage, Qt::LeftButton);
@@ -119,7 +123,7 @@ TEST_F(Appearance, OkStoresBothChoicesAndCancelNeither) {
   EXPECT_EQ(Settings.value(QStringLiteral("DeckIndex")).toInt(), 2);
   EXPECT_EQ(Settings.value(QStringLiteral("BackgroundIndex")).toInt(), 1);
 
-  TfrmAppearance dialog(Dm, Settings);
+  TfrmAppearance dialog(Dm, Reg);
   dialog.show();
   EXPECT_TRUE(dialog.HeartsShape->isVisible());
   QTest::mouseClick(dialog.NaturalBackImage, Qt::LeftButton);

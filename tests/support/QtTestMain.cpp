@@ -1,3 +1,5 @@
+// The main of every test program that needs Qt widgets: offscreen, with its own empty settings
+// store, so no test ever touches the real one.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,0 +1,57 @@
+#include "shell/uLagDialogs.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "shell/uAppearance.h"
+
+namespace zelvar {
+
+TSettingTexts SettingTexts(const TLag& lag) {
+  TSettingTexts texts;
+  texts.Caption = lag.Text(LagOptions);
+  texts.ComputerPlayerNames = lag.Text(LagComputerPlayerNames);
+  texts.Language = lag.Text(LagLanguage);
+  texts.Auto = lag.Text(LagAuto);
+  texts.English = lag.Text(LagEnglish);
+  texts.Arabic = lag.Text(LagArabic);
+  texts.DisplayAnimations = lag.Text(LagDisplayAnimations);
+  texts.Sounds = lag.Text(LagSounds);
+  texts.AlwaysContinueSaved = lag.Text(LagAlwaysContinueSaved);
+  texts.AlwaysSaveOnExit = lag.Text(LagAlwaysSaveOnExit);
+  texts.ShowClassifieds = lag.Text(LagShowClassifieds);
+  texts.Speed = lag.Text(LagSpeed);
+  texts.Fast = lag.Text(LagFast);
+  texts.Slow = lag.Text(LagSlow);
+  texts.Network = lag.Text(LagNetwork);
+  texts.Port = lag.Text(LagPort);
+  texts.Ok = lag.Text(LagOk);
+  texts.Cancel = lag.Text(LagCancel);
+  return texts;
+}
+
+TCloseTexts CloseTexts(const TLag& lag) {
+  TCloseTexts texts;
+  texts.Question = lag.Text(LagCloseQuestion);
+  texts.Ok = lag.Text(LagOk);
+  texts.Cancel = lag.Text(LagCancel);
+  return texts;
+}
+
+void ApplyAppearanceTexts(const TLag& lag, TfrmAppearance& dialog) {
+  dialog.setLayoutDirection(lag.Direction());
+  dialog.setWindowTitle(lag.Text(LagChangeAppearance));
+  dialog.SelectCardLabel->setText(lag.Text(LagSelectCardDeck));
+  dialog.ClassicLabel->setText(lag.Text(LagClassicDeck));
+  dialog.HeartsLabel->setText(lag.Text(LagHeartsDeck));
+  dialog.SeasonsLabel->setText(lag.Text(LagSeasonsDeck));
+  dialog.OldishLabel->setText(lag.Text(LagOldishDeck));
+  dialog.SelectBackgroundLabel->setText(lag.Text(LagSelectBackground));
+  dialog.ClassicBackLabel->setText(lag.Text(LagClassic));
+  dialog.NaturalBackLabel->setText(lag.Text(LagNatural));
+  dialog.NightBackLabel->setText(lag.Text(LagNight));
+  dialog.OKButton->setText(lag.Text(LagOk));
+  dialog.CancelButton->setText(lag.Text(LagCancel));
+}
+
+}  // namespace zelvar

@@ -1,0 +1,158 @@
+// What the window decides during a game: starting, the person's cut, cards and passes, saving
+// and loading, the dialogs a command opens, and the sounds.
+#include <QAction>
+
+#include "core/uAcgStatistics.h"
+#include "shell/uAppearance.h"
+#include "shell/uArAbout.h"
+#include "shell/uClose.h"
+#include "shell/uLagDialogs.h"
+#include "shell/uMain.h"
+#include "shell/uSetting.h"
+#include "shell/uStatistics.h"
+#include "tarneeb/uTarneeb41Rules.h"
+
+namespace zelvar {
+
+namespace {
+
+constexpr int PacketSize = 3;
+
+bool IsBlank(const QString& text) {
+  for (const QChar c : text) {
+    if (!c.isSpace() && c.category() != QChar::Other_Control) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TfrmMain::ChooseGameType(int code) {
+  FReg.WriteTypeGames(code);
+  ApplyGameType();
+  // A running match is abandoned without a question.
+  if (IsGameRunning()) StartSelectedGame();
+}
+
+void TfrmMain::StartSelectedGame() {
+  const int code = FReg.ReadTypeGames();
+  if (code == gtTarneeb41 || code == gtTarneeb41Company || code == gtTarneeb63) {
+    FManager->SetTypePlay(tpTarneeb);
+    FManager->Is63 = code == gtTarneeb63;
+  } else if (code == gtTrex || code == gtTrexCompany) {
+    FManager->SetTypePlay(tpTrex);
+  }
+  FManager->StartMatch();
+}
+
+void TfrmMain::OnCardClick(int index, TAcgStateCard state) {
+  // The network client's cut goes to the master with network play; here South cuts for West.
+  if (FManager->LevelDraw == ldCut) {
+    FManager->CutAndDeal(NextPlayer(scSouth), PacketSize, index);
+  } else if (FManager->LevelDraw == ldPlay) {
+    PlayHumanCard(index, state);
+  }
+}
+
+void TfrmMain::OnPassClick(int, TAcgStateCard state) {
+  if (FManager->CurrentSeat == scSouth) PlayHumanCard(-1, state);
+}
+
+void TfrmMain::PlayHumanCard(int index, TAcgStateCard state) {
+  TAcgManager& m = *FManager;
+  const TAcgSeat seat = index == -1 ? static_cast<TAcgSeat>(state) : m.GetCard(index).State;
+  // The person plays South's cards only; the Trex component may pass for a remote seat.
+  if (seat != scSouth && !m.IsRemoteSeat(seat)) return;
+  if (!m.PlayCard(index, seat)) return;
+  m.RefreshTable(true);
+  if (!m.PauseLong()) return;
+  const TAcgSeat next = NextPlayer(seat);
+  if (m.TypePlay() == tpTarneeb && !FTarneeb.TakeTurn(next)) ContinueGame();
+  if (m.TypePlay() == tpTrex && !FTricks.PlayTurn(next)) ContinueGame();
+}
+
+void TfrmMain::ContinueGame() {
+  if (FManager->TypePlay() == tpTarneeb) FTarneeb.EndTrick();
+  if (FManager->TypePlay() == tpTrex) FTricks.EndTrick();
+}
+
+void TfrmMain::PlaySouthAutomatically() {
+  for (int run = 0; run < CardsInHand; ++run) {
+    const TAcgManager& m = *FManager;
+    const auto trick = m.GetTrickCards();
+    const int led = trick.Order[1] != 0 ? m.Cards[trick.Order[1]].Suit : 0;
+    int card = 0;
+    for (int i = CardsInDeck; i >= 1 && card == 0; --i) {
+      if (m.Cards[i].State == scSouth && m.Cards[i].Suit == led) card = i;
+    }
+    for (int i = CardsInDeck; i >= 1 && card == 0; --i) {
+      if (m.Cards[i].State == scSouth) card = i;
+    }
+    if (card != 0) PlayHumanCard(card, scSouth);
+  }
+}
+
+void TfrmMain::SaveGameToSettings() {
+  const QString text = QString::fromStdString(FManager->BuildSaveText());
+  // Saving on the start page keeps the game saved before.
+  if (!IsBlank(text)) FReg.WriteSaveGame(text);
+}
+
+int TfrmMain::LoadedGameType() const {
+  const TAcgManager& m = *FManager;
+  if (m.TypePlay() == tpTrex) return m.IsMulti ? gtTrexCompany : gtTrex;
+  if (m.Is63) return gtTarneeb63;
+  return m.IsMulti ? gtTarneeb41Company : gtTarneeb41;
+}
+
+void TfrmMain::LoadSavedGame() {
+  const QString text = FReg.ReadSaveGame();
+  if (IsBlank(text)) return;
+  const auto token = FManager->MatchToken();
+  if (!FManager->LoadSaveText(text.toStdString())) return;
+  // The menus, caption and flags follow the game that was loaded.
+  if (IsGameRunning() && !FManager->IsMatchAlive(token)) {
+    FReg.WriteTypeGames(LoadedGameType());
+    ApplyGameType();
+  }
+}
+
+void TfrmMain::ShowOptions() {
+  const bool ok = TfrmSetting::Execute(this, FReg, [this](TfrmSetting& dialog) {
+    dialog.ApplyTexts(SettingTexts(FLag), FLag.IsArabic());
+  });
+  if (ok) ApplySettings();
+}
+
+void TfrmMain::ShowAppearance() {
+  TfrmAppearance dialog(FDM, FReg, this);
+  ApplyAppearanceTexts(FLag, dialog);
+  if (dialog.exec() == QDialog::Accepted) ApplySettings();
+}
+
+void TfrmMain::ShowAbout() { TArAbout::ShowAboutBox(this, !FLag.IsArabic()); }
+
+void TfrmMain::ShowStatistics() {
+  if (!IsGameRunning()) return;
+  TfrmStatistics::Execute(this, *FManager, FLag.Text(LagPlayer), FLag.Text(LagGameType));
+}
+
+void TfrmMain::ShowRules() {
+  const int code = FReg.ReadTypeGames();
+  if (code != gtTarneeb41 && code != gtTarneeb41Company) return;
+  const auto mode = ShowTarneeb41RulesDialog(FReg.ReadTarneeb41Rules(), FLag.IsArabic(), this);
+  if (!mode) return;
+  FReg.WriteTarneeb41Rules(*mode);
+  FManager->RulesMode = FReg.ReadTarneeb41Rules();
+}
+
+bool TfrmMain::ConfirmClose() {
+  return TfrmClose::Execute(
+      this, [this](TfrmClose& dialog) { dialog.ApplyTexts(CloseTexts(FLag), FLag.IsArabic()); });
+}
+
+void TfrmMain::OnSound(TAcgSound sound) {
+  if (FReg.ReadIsSounds()) FSounds.Play(FDM.SoundsPath(), sound);
+}
+
+}  // namespace zelvar
