@@ -27,10 +27,10 @@ constexpr std::array<TAcgSeatLayout, 4> placeLayouts{{
 
 TAcgManager::TAcgManager(TAcgHost& host) : FHost(host) { SetOrientation(scEast); }
 
-void TAcgManager::AddLog(const std::string& text, bool important) {
-  AllLog.push_back(text);
+void TAcgManager::AddLog(std::string text, bool important) {
   if (important) ComputerLog.push_back(text);
   if (LogListener) LogListener(text, important);
+  AllLog.push_back(std::move(text));
 }
 
 void TAcgManager::SetTimerAnimations(std::int32_t value) {

@@ -135,7 +135,7 @@ class TAcgManager {
   // --- Log
   std::vector<std::string> AllLog;
   std::vector<std::string> ComputerLog;
-  void AddLog(const std::string& text, bool important = false);
+  void AddLog(std::string text, bool important = false);
   // Tools that follow a whole game (the simulator's trace) listen here; the game never does.
   std::function<void(const std::string& text, bool important)> LogListener;
   std::function<void()> DealRecordedListener;
