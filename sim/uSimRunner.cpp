@@ -22,18 +22,6 @@ bool Holds(const TAcgPile& cards, TAcgSeat seat, int suit) {
   return false;
 }
 
-bool TouchesLayout(const TAcgPile& cards, const TAcgCard& card) {
-  if (card.Rank == RankJack) return true;
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    const TAcgCard& laid = cards[i];
-    if (laid.State == scTricks && laid.Suit == card.Suit &&
-        (laid.Rank == card.Rank + 1 || laid.Rank == card.Rank - 1)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 TSimRunner::TSimRunner(const TSimOptions& options, std::ostream& trace)
@@ -168,7 +156,7 @@ void TSimRunner::CheckPlay(int index) {
     if (led != 0 && now.Suit != led && Holds(FLastTable, before.State, led)) {
       throw TSimBreach("seat " + std::to_string(before.State) + " did not follow suit");
     }
-  } else if (now.State == scTricks && !TouchesLayout(FLastTable, before)) {
+  } else if (now.State == scTricks && !FitsLayout(FLastTable, before)) {
     throw TSimBreach("seat " + std::to_string(before.State) + " laid a card that fits nowhere");
   }
 }

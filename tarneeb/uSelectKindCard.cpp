@@ -40,12 +40,6 @@ constexpr int LabelPointSize = 11;
 constexpr int SuitCount = 4;
 constexpr int RowRight = TileLeft + SuitCount * TileWidth + (SuitCount - 1) * TileGap;
 
-constexpr char PanelStyle[] = R"(
-QFrame#SelectPanel { background: #ffffff; border-radius: 3px; }
-QLabel { color: #1d3a28; }
-QLabel#SelectLabel { color: #0b5127; }
-)";
-
 struct TAcgSuitFace {
   int Suit;
   const char* Shape;
@@ -69,23 +63,10 @@ TfrmSelectKindCard::TfrmSelectKindCard(const TAcgSuitChoice& choice, QWidget* pa
   setWindowTitle(QStringLiteral("Game selection"));
   setModal(true);
   const bool arabic = choice.Arabic;
-  QVBoxLayout* baize = BuildAcgPanel(this, arabic);
-  // The baize's own edge counts towards the white panel's inset.
-  QWidget* edge = baize->parentWidget();
-  edge->ensurePolished();
-  const int edgeWidth = edge->contentsRect().left();
-  const int margin = std::max(0, PanelInset - edgeWidth);
-  baize->setContentsMargins(margin, margin, margin, margin);
-
-  auto* panel = new QFrame(this);
-  panel->setObjectName(QStringLiteral("SelectPanel"));
-  panel->setStyleSheet(QString::fromLatin1(PanelStyle));
-  panel->setFixedSize(FormWidth - 2 * PanelInset, FormHeight - 2 * PanelInset);
-  baize->addWidget(panel);
-  auto* column = new QVBoxLayout(panel);
-  column->setContentsMargins(TileLeft - PanelInset, PromptTop, FormWidth - PanelInset - RowRight,
-                             ButtonBottom);
-  column->setSpacing(0);
+  QVBoxLayout* column = BuildChooserPanel(
+      this, arabic, {FormWidth, FormHeight}, PanelInset,
+      {TileLeft - PanelInset, PromptTop, FormWidth - PanelInset - RowRight, ButtonBottom});
+  QWidget* panel = column->parentWidget();
 
   FSelectLabel =
       MakeAcgLabel(arabic ? QStringLiteral("اختيار نوع اللعبة") : QStringLiteral("Game selection"),

@@ -237,9 +237,7 @@ void TAcgTricks::CheckFinishers() {
   }
 }
 
-bool TAcgTricks::IsLayoutPlayable(int index) const {
-  const TAcgPile& cards = FManager->Cards;
-  const TAcgCard& card = cards[index];
+bool FitsLayout(const TAcgPile& cards, const TAcgCard& card) {
   if (card.Rank == RankJack) return true;
   for (int i = 1; i <= CardsInDeck; ++i) {
     const TAcgCard& laid = cards[i];
@@ -249,6 +247,10 @@ bool TAcgTricks::IsLayoutPlayable(int index) const {
     }
   }
   return false;
+}
+
+bool TAcgTricks::IsLayoutPlayable(int index) const {
+  return FitsLayout(FManager->Cards, FManager->Cards[index]);
 }
 
 bool TAcgTricks::HasLayoutPlayable(TAcgSeat seat) const {

@@ -20,6 +20,8 @@ enum TAcgKingdom : int {
 };
 
 TAcgStatePlay KingdomStatePlay(int code);
+// A card fits the Trex layout when it is a Jack or touches a laid card of its suit.
+bool FitsLayout(const TAcgPile& cards, const TAcgCard& card);
 
 class TAcgTricks {
  public:

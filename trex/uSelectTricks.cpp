@@ -232,29 +232,35 @@ void TAcgKingdomTile::paintEvent(QPaintEvent*) {
                           FrameRadius);
 }
 
+QVBoxLayout* BuildChooserPanel(QDialog* dialog, bool arabic, QSize formSize, int inset,
+                               const QMargins& margins) {
+  QVBoxLayout* baize = BuildAcgPanel(dialog, arabic);
+  // The baize's own edge counts towards the white panel's inset.
+  QWidget* edge = baize->parentWidget();
+  edge->ensurePolished();
+  const int margin = std::max(0, inset - edge->contentsRect().left());
+  baize->setContentsMargins(margin, margin, margin, margin);
+  auto* panel = new QFrame(dialog);
+  panel->setObjectName(QStringLiteral("SelectPanel"));
+  panel->setStyleSheet(QString::fromLatin1(PanelStyle));
+  panel->setFixedSize(formSize.width() - 2 * inset, formSize.height() - 2 * inset);
+  baize->addWidget(panel);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(margins);
+  column->setSpacing(0);
+  return column;
+}
+
 TfrmSelectTricks::TfrmSelectTricks(const TAcgKingdomChoice& choice, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmSelectTricks"));
   setWindowTitle(QStringLiteral("Select Tricks"));
   setModal(true);
   const bool arabic = choice.Arabic;
-  QVBoxLayout* baize = BuildAcgPanel(this, arabic);
-  // The baize's own edge counts towards the white panel's inset.
-  QWidget* edge = baize->parentWidget();
-  edge->ensurePolished();
-  const int edgeWidth = edge->contentsRect().left();
-  const int margin = std::max(0, PanelInset - edgeWidth);
-  baize->setContentsMargins(margin, margin, margin, margin);
-
-  auto* panel = new QFrame(this);
-  panel->setObjectName(QStringLiteral("SelectPanel"));
-  panel->setStyleSheet(QString::fromLatin1(PanelStyle));
-  panel->setFixedSize(FormWidth - 2 * PanelInset, FormHeight - 2 * PanelInset);
-  baize->addWidget(panel);
-  auto* column = new QVBoxLayout(panel);
-  column->setContentsMargins(FrameLeft - PanelInset, PromptTop, FormWidth - PanelInset - RowRight,
-                             ButtonBottom);
-  column->setSpacing(0);
+  QVBoxLayout* column = BuildChooserPanel(
+      this, arabic, {FormWidth, FormHeight}, PanelInset,
+      {FrameLeft - PanelInset, PromptTop, FormWidth - PanelInset - RowRight, ButtonBottom});
+  QWidget* panel = column->parentWidget();
 
   FSelectLabel = MakeAcgLabel(
       arabic ? QStringLiteral("اختيار نوع اللعبة") : QStringLiteral("Please pick your game"),

@@ -13,6 +13,9 @@
 class QLabel;
 class QPushButton;
 
+class QVBoxLayout;
+class QDialog;
+
 namespace zelvar {
 
 // A kingdom's card: the picture from the deck folder when the file is there and readable,
@@ -21,6 +24,11 @@ QImage KingdomCardPicture(const QString& imageFolder, int code, const QString& n
 
 // One kingdom: its frame, card picture and name. A click anywhere on it picks the kingdom
 // while the picture is enabled; a used kingdom's picture is disabled.
+// The choosers' white panel on the baize, a form of formSize with the panel inset from its edge;
+// answers the panel's column, with the given margins inside the panel.
+QVBoxLayout* BuildChooserPanel(QDialog* dialog, bool arabic, QSize formSize, int inset,
+                               const QMargins& margins);
+
 class TAcgKingdomTile : public QWidget {
   Q_OBJECT
 
