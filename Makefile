@@ -26,6 +26,7 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bench/zelvar-bench
+	$(BUILD_DIR)/bench/view/zelvar-view-bench
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
