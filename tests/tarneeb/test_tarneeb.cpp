@@ -127,6 +127,16 @@ TEST_F(TarneebTable, SixtyThreeRebidsOnceFromEastAndTheHighestDeclares) {
   EXPECT_NE(m.TrumpSuit, 0);
 }
 
+TEST_F(TarneebTable, SixtyThreeTieGoesToTheEarlierSeatFromEast) {
+  Variant(true, true);
+  script = {{scEast, {8}}, {scWest, {8}}, {scNorth, {8}}};
+  host.BidAnswers = {-1};
+  Bid(scEast);  // North, East and West bid 8 after South
+  EXPECT_EQ(asked, (std::vector<int>{scWest, scNorth, scEast}));  // nobody is below the best
+  EXPECT_EQ(m.FirstSeat, scEast);
+  EXPECT_EQ(m.Bids, (TAcgPerSeat<std::int32_t>{0, 8, 0, 0, 0}));
+}
+
 TEST_F(TarneebTable, SixtyThreeWithoutASevenIsThrownIn) {
   Variant(true, true);
   script = {{scEast, {-1}}, {scWest, {-1}}, {scNorth, {-1}}};
