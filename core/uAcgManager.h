@@ -282,10 +282,7 @@ class TAcgManager {
 
  private:
   bool Pause(int milliseconds);
-  // The card is in the hand of the seat whose turn it is, and that seat has not played yet.
-  bool IsTurnCard(int index) const;
-  // The led suit when the card leaves it although its hand holds it, else 0.
-  int BrokenLedSuit(int index) const;
+  bool IsTurnCard(int index, int& brokenLedSuit, int& inCentre) const;
   void ShowFollowSuitWarning(int ledSuit);
   void ComputerCut(TAcgSeat firstSeat, int packetSize);
   void DealPackets(TAcgSeat firstSeat, int packetSize);

@@ -7,18 +7,24 @@ namespace zelvar {
 
 namespace {
 
-int CountInCentre(const TAcgPile& cards) {
-  int count = 0;
-  for (int i = 1; i <= CardsInDeck; ++i) count += IsCenterState(cards[i].State);
-  return count;
-}
+// What the centre holds, seen from a seat about to play: one pass over the pile.
+struct TCentre {
+  int Count = 0;
+  int LedSuit = 0;  // 0 when the centre is empty
+  bool SeatPlayed = false;
+};
 
-// The suit of the card that opened the trick, 0 when the centre is empty.
-int LedSuit(const TAcgPile& cards) {
+TCentre ScanCentre(const TAcgPile& cards, TAcgSeat seat) {
+  TCentre centre;
+  const std::uint8_t seatCentre = ToCenterState(seat);
   for (int i = 1; i <= CardsInDeck; ++i) {
-    if (IsCenterState(cards[i].State) && cards[i].TrickOrder == 1) return cards[i].Suit;
+    const TAcgCard& card = cards[i];
+    if (!IsCenterState(card.State)) continue;
+    ++centre.Count;
+    if (card.TrickOrder == 1) centre.LedSuit = card.Suit;
+    if (card.State == seatCentre) centre.SeatPlayed = true;
   }
-  return 0;
+  return centre;
 }
 
 bool HoldsSuit(const TAcgPile& cards, TAcgSeat seat, int suit) {
@@ -59,14 +65,19 @@ TAcgManager::TAcgTrickCards TAcgManager::GetTrickCards() const {
   return trick;
 }
 
-bool TAcgManager::IsTurnCard(int index) const {
-  return Cards[index].State == CurrentSeat && IsHandState(CurrentSeat) && HasNotPlayed(CurrentSeat);
-}
-
-int TAcgManager::BrokenLedSuit(int index) const {
-  const int led = LedSuit(Cards);
-  if (led == 0 || Cards[index].Suit == led) return 0;
-  return HoldsSuit(Cards, Cards[index].State, led) ? led : 0;
+// The card is in the hand of the seat whose turn it is, and that seat has not played yet.
+// Answers the led suit the card leaves while its hand holds it, in brokenLedSuit (else 0).
+bool TAcgManager::IsTurnCard(int index, int& brokenLedSuit, int& inCentre) const {
+  brokenLedSuit = 0;
+  if (Cards[index].State != CurrentSeat || !IsHandState(CurrentSeat)) return false;
+  const TCentre centre = ScanCentre(Cards, CurrentSeat);
+  if (centre.SeatPlayed) return false;
+  inCentre = centre.Count;
+  const int led = centre.LedSuit;
+  if (led != 0 && Cards[index].Suit != led && HoldsSuit(Cards, CurrentSeat, led)) {
+    brokenLedSuit = led;
+  }
+  return true;
 }
 
 void TAcgManager::ShowFollowSuitWarning(int ledSuit) {
@@ -93,14 +104,15 @@ bool TAcgManager::PlayCard(int index, TAcgSeat seat) {
     return false;
   }
   // A card from a deal that is not being played (a late click, a stale message) is refused.
-  if (LevelDraw != ldPlay || !IsTurnCard(index)) return false;
-  if (const int led = BrokenLedSuit(index); led != 0) {
+  int led = 0, inCentre = 0;
+  if (LevelDraw != ldPlay || !IsTurnCard(index, led, inCentre)) return false;
+  if (led != 0) {
     ShowFollowSuitWarning(led);
     return false;
   }
   DoSoundEvent(soCardPlace);
   TAcgCard& card = Cards[index];
-  card.TrickOrder = CountInCentre(Cards) + 1;
+  card.TrickOrder = inCentre + 1;
   card.State = ToCenterState(card.State);
   card.FaceDown = false;
   CurrentSeat = NextPlayer(CurrentSeat);
@@ -112,8 +124,9 @@ bool TAcgManager::CheckFollowSuit(int index) {
     AddLog("Mes 009 - " + std::to_string(index));
     return false;
   }
-  if (!IsTurnCard(index)) return false;
-  if (const int led = BrokenLedSuit(index); led != 0) {
+  int led = 0, inCentre = 0;
+  if (!IsTurnCard(index, led, inCentre)) return false;
+  if (led != 0) {
     ShowFollowSuitWarning(led);
     AddLog(std::to_string(led));
     AddLog("Ma0012");

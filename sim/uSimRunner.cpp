@@ -8,6 +8,14 @@ namespace {
 
 const char* const DrawText = "تعادل";
 
+// FNV-1a over the bytes of a value.
+void Fold(std::uint64_t& hash, std::int64_t value) {
+  for (int byte = 0; byte < 8; ++byte) {
+    hash ^= static_cast<std::uint8_t>(value >> (8 * byte));
+    hash *= 1099511628211ull;
+  }
+}
+
 int LedSuitOf(const TAcgPile& cards) {
   for (int i = 1; i <= CardsInDeck; ++i) {
     if (IsCenterState(cards[i].State) && cards[i].TrickOrder == 1) return cards[i].Suit;
@@ -121,7 +129,15 @@ int TSimRunner::WinnerSeat(const std::string& text) const {
 }
 
 void TSimRunner::OnWinner(const std::string& text) {
-  ++FResult.Wins[WinnerSeat(text)];
+  const int winner = WinnerSeat(text);
+  ++FResult.Wins[winner];
+  Fold(FResult.Fingerprint, winner);
+  for (int d = 1; d <= FManager.HistoryCount; ++d) {
+    const auto record = FManager.GetHistoryRecord(d);
+    Fold(FResult.Fingerprint, record.Owner * 16 + record.Contract);
+    for (TAcgSeat seat = scEast; seat <= scNorth; ++seat)
+      Fold(FResult.Fingerprint, record.Points[seat]);
+  }
   if (!FOptions.Trace) return;
   FTrace << "MATCH " << FMatch << ' ' << FDeal;
   for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) FTrace << ' ' << FManager.Scores[seat];

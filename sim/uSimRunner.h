@@ -34,6 +34,9 @@ struct TSimResult {
   int Matches = 0;
   int Deals = 0;
   std::array<int, 5> Wins{};  // by seat 1..4; index 0 counts draws
+  // A checksum of every deal's points and every match's winner: a change that should not alter
+  // play keeps it.
+  std::uint64_t Fingerprint = 14695981039346656037ull;
 };
 
 class TSimRunner {

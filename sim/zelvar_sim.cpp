@@ -116,9 +116,10 @@ int main(int argc, char** argv) {
   if (!line.Quiet && !line.Options.Trace) {
     const auto& r = runner.Result();
     std::printf(
-        "matches %d deals %d seconds %.3f matches/s %.1f wins E %d S %d W %d N %d draws %d\n",
+        "matches %d deals %d seconds %.3f matches/s %.1f wins E %d S %d W %d N %d draws %d "
+        "fingerprint %016llx\n",
         r.Matches, r.Deals, seconds, seconds > 0 ? r.Matches / seconds : 0.0, r.Wins[1], r.Wins[2],
-        r.Wins[3], r.Wins[4], r.Wins[0]);
+        r.Wins[3], r.Wins[4], r.Wins[0], static_cast<unsigned long long>(r.Fingerprint));
   }
   return 0;
 }

@@ -240,3 +240,26 @@ TEST(TrexMatch, TwentyDealsFiveKingdomsPerOwnerInTurn) {
 
 }  // namespace
 }  // namespace zelvar
+
+namespace zelvar {
+namespace {
+
+std::uint64_t Fingerprint(const TAcgDateTime& clock) {
+  SetRandomState(0);
+  std::ostringstream trace;
+  sim::TSimOptions options;
+  options.NilGuids = true;
+  options.Clock = clock;
+  sim::TSimRunner runner(options, trace);
+  for (int match = 0; match < 3; ++match) runner.PlayMatch();
+  return runner.Result().Fingerprint;
+}
+
+TEST(TrexMatch, AFixedClockAndNilGuidsReplayTheSameMatches) {
+  const TAcgDateTime clock{2026, 12, 12, 14, 30, 7};
+  EXPECT_EQ(Fingerprint(clock), Fingerprint(clock));
+  EXPECT_NE(Fingerprint(clock), Fingerprint({2026, 12, 13, 14, 30, 8}));
+}
+
+}  // namespace
+}  // namespace zelvar
