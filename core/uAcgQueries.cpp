@@ -318,9 +318,11 @@ TAcgHandProfile AnalyseHand(const TAcgManager& m, int seat) {
   for (int k = 1; k <= end; ++k) {
     const TAcgCard& card = m.PlayedCards[k];
     if (!IsSeat(card.State) || !inRange(card.TrickNumber)) continue;
+    // Most cards follow: then no other suit was led to their trick.
+    const unsigned others = ledSuits[card.TrickNumber] & ~(1u << card.Suit);
+    if (others == 0) continue;
     for (int s = SuitClub; s <= SuitHeart; ++s) {
-      if ((ledSuits[card.TrickNumber] & (1u << s)) && card.Suit != s)
-        p.Suits[s].Void[card.State] = true;
+      if (others & (1u << s)) p.Suits[s].Void[card.State] = true;
     }
   }
   return p;
