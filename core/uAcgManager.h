@@ -73,6 +73,11 @@ struct TAcgMessages {
   std::string UpdateError = "There is an error in communication Please re-attempt the update";
 };
 
+// The suit of the card that opened the trick in the centre, 0 when the centre is empty.
+int LedSuitIn(const TAcgPile& cards);
+// The seat holds a card of the suit.
+bool HoldsSuitIn(const TAcgPile& cards, TAcgSeat seat, int suit);
+
 // What a Tarneeb bid is worth when it is made or lost, for a bidder with this score before the
 // deal; anything outside 2..13 is held to the table.
 std::int32_t BidPoints(std::int32_t bid, bool is63, std::int32_t score);

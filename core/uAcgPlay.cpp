@@ -27,13 +27,6 @@ TCentre ScanCentre(const TAcgPile& cards, TAcgSeat seat) {
   return centre;
 }
 
-bool HoldsSuit(const TAcgPile& cards, TAcgSeat seat, int suit) {
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    if (cards[i].State == seat && cards[i].Suit == suit) return true;
-  }
-  return false;
-}
-
 void CopyToPlayed(TAcgCard& copy, const TAcgCard& card, std::uint8_t state, int trickNumber) {
   copy.State = state;
   copy.Suit = card.Suit;
@@ -45,6 +38,20 @@ void CopyToPlayed(TAcgCard& copy, const TAcgCard& card, std::uint8_t state, int 
 }
 
 }  // namespace
+
+int LedSuitIn(const TAcgPile& cards) {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (IsCenterState(cards[i].State) && cards[i].TrickOrder == 1) return cards[i].Suit;
+  }
+  return 0;
+}
+
+bool HoldsSuitIn(const TAcgPile& cards, TAcgSeat seat, int suit) {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (cards[i].State == seat && cards[i].Suit == suit) return true;
+  }
+  return false;
+}
 
 bool TAcgManager::HasNotPlayed(TAcgSeat seat) const {
   const std::uint8_t centre = ToCenterState(seat);
@@ -74,7 +81,7 @@ bool TAcgManager::IsTurnCard(int index, int& brokenLedSuit, int& inCentre) const
   if (centre.SeatPlayed) return false;
   inCentre = centre.Count;
   const int led = centre.LedSuit;
-  if (led != 0 && Cards[index].Suit != led && HoldsSuit(Cards, CurrentSeat, led)) {
+  if (led != 0 && Cards[index].Suit != led && HoldsSuitIn(Cards, CurrentSeat, led)) {
     brokenLedSuit = led;
   }
   return true;

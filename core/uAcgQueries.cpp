@@ -162,6 +162,14 @@ int HighestAtMost(const TAcgManager& m, int seat, int suit, int maxRank, bool ru
   return cards[r];
 }
 
+int LastCardOf(const TAcgManager& m, int seat, int suit) {
+  if (!IsSeat(seat)) return 0;
+  for (int i = CardsInDeck; i >= 1; --i) {
+    if (m.Cards[i].State == seat && (suit == 0 || m.Cards[i].Suit == suit)) return i;
+  }
+  return 0;
+}
+
 int LowestCard(const TAcgManager& m, int seat, int suit, bool noAce) {
   const auto cards = SeatCards(m, seat, suit);
   for (int r = RankTwo; r <= RankAce; ++r) {

@@ -58,6 +58,8 @@ int FindCard(const TAcgManager& m, int seat, int suit, int rank);
 int HighestAtMost(const TAcgManager& m, int seat, int suit, int maxRank, bool run);
 // With noAce, none when the lowest card is the Ace.
 int LowestCard(const TAcgManager& m, int seat, int suit, bool noAce = false);
+// The seat's last card in card order, of the suit when one is given (its highest there).
+int LastCardOf(const TAcgManager& m, int seat, int suit);
 int HighestBelowTopRun(const TAcgManager& m, int seat, int suit);
 int LowestAbove(const TAcgManager& m, int seat, int suit, int rank);
 int HighestBelow(const TAcgManager& m, int seat, int suit, int rank);

@@ -2,6 +2,7 @@
 // and loading, the dialogs a command opens, and the sounds.
 #include <QAction>
 
+#include "core/uAcgQueries.h"
 #include "core/uAcgStatistics.h"
 #include "shell/uAppearance.h"
 #include "shell/uArAbout.h"
@@ -79,15 +80,9 @@ void TfrmMain::ContinueGame() {
 void TfrmMain::PlaySouthAutomatically() {
   for (int run = 0; run < CardsInHand; ++run) {
     const TAcgManager& m = *FManager;
-    const auto trick = m.GetTrickCards();
-    const int led = trick.Order[1] != 0 ? m.Cards[trick.Order[1]].Suit : 0;
-    int card = 0;
-    for (int i = CardsInDeck; i >= 1 && card == 0; --i) {
-      if (m.Cards[i].State == scSouth && m.Cards[i].Suit == led) card = i;
-    }
-    for (int i = CardsInDeck; i >= 1 && card == 0; --i) {
-      if (m.Cards[i].State == scSouth) card = i;
-    }
+    const int led = LedSuitIn(m.Cards);
+    int card = led != 0 ? LastCardOf(m, scSouth, led) : 0;
+    if (card == 0) card = LastCardOf(m, scSouth, 0);
     if (card != 0) PlayHumanCard(card, scSouth);
   }
 }

@@ -16,20 +16,6 @@ void Fold(std::uint64_t& hash, std::int64_t value) {
   }
 }
 
-int LedSuitOf(const TAcgPile& cards) {
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    if (IsCenterState(cards[i].State) && cards[i].TrickOrder == 1) return cards[i].Suit;
-  }
-  return 0;
-}
-
-bool Holds(const TAcgPile& cards, TAcgSeat seat, int suit) {
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    if (cards[i].State == seat && cards[i].Suit == suit) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 TSimRunner::TSimRunner(const TSimOptions& options, std::ostream& trace)
@@ -166,10 +152,10 @@ void TSimRunner::CheckPlay(int index) {
   const TAcgCard& now = FManager.Cards[index];
   if (!IsHandState(before.State) || before.Suit != now.Suit || before.Rank != now.Rank) return;
   if (IsCenterState(now.State)) {
-    const int led = LedSuitOf(FLastTable);
+    const int led = LedSuitIn(FLastTable);
     if (now.State != ToCenterState(before.State))
       throw TSimBreach("a card was played for another seat");
-    if (led != 0 && now.Suit != led && Holds(FLastTable, before.State, led)) {
+    if (led != 0 && now.Suit != led && HoldsSuitIn(FLastTable, before.State, led)) {
       throw TSimBreach("seat " + std::to_string(before.State) + " did not follow suit");
     }
   } else if (now.State == scTricks && !FitsLayout(FLastTable, before)) {

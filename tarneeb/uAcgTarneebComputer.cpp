@@ -285,14 +285,6 @@ constexpr TAcgTarneebGroup LaterLead[] = {
 
 int OrNone(int card) { return card != 0 ? card : -1; }
 
-// The seat's last card in hand-pile order, of the suit when one is given; 0 for none.
-int LastCardOf(const TAcgManager& m, TAcgSeat seat, int suit) {
-  for (int i = CardsInDeck; i >= 1; --i) {
-    if (m.Cards[i].State == seat && (suit == 0 || m.Cards[i].Suit == suit)) return i;
-  }
-  return 0;
-}
-
 int PlayAtPosition(D& d) {
   switch (d.OnTable) {
     case 0: return PlayFirst(d);

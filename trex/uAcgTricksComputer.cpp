@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/uAcgQueries.h"
 #include "trex/uAcgTricks.h"
 
 namespace zelvar {
@@ -32,19 +33,6 @@ int NextToLaid(const TAcgManager& m, TAcgSeat seat, int step) {
   return 0;
 }
 
-// The seat's last card in card order, of the suit when one is given.
-int LastCard(const TAcgManager& m, TAcgSeat seat, int suit) {
-  for (int i = CardsInDeck; i >= 1; --i) {
-    if (m.Cards[i].State == seat && (suit == 0 || m.Cards[i].Suit == suit)) return i;
-  }
-  return -1;
-}
-
-int LedSuitOnTable(const TAcgManager& m) {
-  const auto trick = m.GetTrickCards();
-  return trick.Order[1] != 0 ? m.Cards[trick.Order[1]].Suit : 0;
-}
-
 }  // namespace
 
 int LayoutFallback(const TAcgManager& m, TAcgSeat seat) {
@@ -60,14 +48,15 @@ int LayoutFallback(const TAcgManager& m, TAcgSeat seat) {
 
 int TrickFallback(TAcgManager& m, TAcgSeat seat, int ledSuit) {
   if (ledSuit != 0) {
-    if (const int card = LastCard(m, seat, ledSuit); card != -1) return card;
+    if (const int card = LastCardOf(m, seat, ledSuit); card != 0) return card;
   }
   m.AddLog("Not Found");
-  return LastCard(m, seat, 0);
+  const int card = LastCardOf(m, seat, 0);
+  return card != 0 ? card : -1;
 }
 
 bool ComputerPlayCard(TAcgManager& m, TAcgTricks&, TAcgSeat seat) {
-  const int ledSuit = LedSuitOnTable(m);
+  const int ledSuit = LedSuitIn(m.Cards);
   int card = AskKingdomPlayer(m, seat);
   if (m.StatePlay() == spTrex) {
     if (card == -1) {

@@ -80,8 +80,7 @@ class MainWindow : public ::testing::Test {
       }
       return -1;
     }
-    const auto trick = m.GetTrickCards();
-    const int led = trick.Order[1] != 0 ? m.Cards[trick.Order[1]].Suit : 0;
+    const int led = LedSuitIn(m.Cards);
     int any = 0;
     for (int i = 1; i <= CardsInDeck; ++i) {
       if (m.Cards[i].State != scSouth) continue;

@@ -14,6 +14,8 @@
 #include "core/uWinner.h"
 #include "shell/uQtHost.h"
 
+#include "support/ModalDriver.h"
+
 namespace zelvar {
 namespace {
 
@@ -242,23 +244,11 @@ TEST(Winner, ArabicCaptionsAndRightToLeft) {
 QString RunAndClose(const std::function<void()>& call, const QWidget* window,
                     const std::function<void(QWidget*)>& close) {
   QString seen;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* active = QApplication::activeModalWidget();
-    if (!active || !seen.isEmpty()) return;
+  test::RunModal<QWidget>(call, [&](QWidget* active) {
     seen = active->objectName();
     EXPECT_EQ(active->parentWidget(), window);
     close(active);
   });
-  poll.start(5);
-  QTimer safety;
-  safety.setSingleShot(true);
-  QObject::connect(&safety, &QTimer::timeout, [] {
-    ADD_FAILURE() << "dialog still open";
-    if (QWidget* active = QApplication::activeModalWidget()) active->hide();
-  });
-  safety.start(3000);
-  call();
   return seen;
 }
 

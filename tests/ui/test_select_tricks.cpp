@@ -17,6 +17,8 @@
 #include "trex/uAcgTricks.h"
 #include "trex/uSelectTricks.h"
 
+#include "support/ModalDriver.h"
+
 namespace zelvar {
 namespace {
 
@@ -230,25 +232,14 @@ TEST(SelectTricks, HostShowsTheChooserOnTheWindowOnceAndDestroysIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    int shows = 0;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* active = qobject_cast<TfrmSelectTricks*>(QApplication::activeModalWidget());
-      if (!active || !active->isVisible() || shows > 0) return;
-      ++shows;
-      EXPECT_EQ(active->parentWidget(), &window);
-      c.act(active);
-    });
-    poll.start(5);
-    // A dialog that does not close must fail the test, not hang it.
-    QTimer safety;
-    safety.setSingleShot(true);
-    QObject::connect(&safety, &QTimer::timeout, [] {
-      ADD_FAILURE() << "chooser still open";
-      if (QWidget* active = QApplication::activeModalWidget()) active->hide();
-    });
-    safety.start(3000);
-    EXPECT_EQ(host.ShowSelectTricks(Choice({kgTrex})), c.code);
+    int code = -1;
+    const int shows =
+        test::RunModal<TfrmSelectTricks>([&] { code = host.ShowSelectTricks(Choice({kgTrex})); },
+                                         [&](TfrmSelectTricks* active) {
+                                           EXPECT_EQ(active->parentWidget(), &window);
+                                           c.act(active);
+                                         });
+    EXPECT_EQ(code, c.code);
     EXPECT_EQ(shows, 1);
     EXPECT_TRUE(window.findChildren<QDialog*>().isEmpty());
   }

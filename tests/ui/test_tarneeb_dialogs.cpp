@@ -21,6 +21,8 @@
 #include "tarneeb/uTarneeb41Rules.h"
 #include "trex/uSelectTricks.h"
 
+#include "support/ModalDriver.h"
+
 namespace zelvar {
 namespace {
 
@@ -31,25 +33,10 @@ const QString ArabicCaption = QStringLiteral("اختيار ضمان اللعب")
 template <typename D>
 void RunModal(QWidget& window, const std::function<void()>& call,
               const std::function<void(D*)>& act) {
-  int shows = 0;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* active = qobject_cast<D*>(QApplication::activeModalWidget());
-    if (!active || !active->isVisible() || shows > 0) return;
-    ++shows;
+  const int shows = test::RunModal<D>(call, [&](D* active) {
     EXPECT_EQ(active->parentWidget(), &window);
     act(active);
   });
-  poll.start(5);
-  // A dialog that does not close must fail the test, not hang it.
-  QTimer safety;
-  safety.setSingleShot(true);
-  QObject::connect(&safety, &QTimer::timeout, [] {
-    ADD_FAILURE() << "dialog still open";
-    if (QWidget* active = QApplication::activeModalWidget()) active->hide();
-  });
-  safety.start(3000);
-  call();
   EXPECT_EQ(shows, 1);
   EXPECT_TRUE(window.findChildren<QDialog*>().isEmpty());
 }
