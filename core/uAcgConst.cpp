@@ -12,6 +12,24 @@ std::string StatePlayPictureName(std::uint8_t p) {
   return p <= spTrex ? names[p] : "";
 }
 
+TAcgStatePlay KingdomStatePlay(int code) {
+  switch (code) {
+    case kgQueens: return spQueen;
+    case kgDiamonds: return spDiamonds;
+    case kgHeartKing: return spKing;
+    case kgCollection: return spCollection;
+    case kgTrex: return spTrex;
+    default: return spNone;
+  }
+}
+
+int KingdomOfStatePlay(std::uint8_t p) {
+  for (int code = kgQueens; code <= kgTrex; ++code) {
+    if (KingdomStatePlay(code) == p) return code;
+  }
+  return kgNone;
+}
+
 std::int32_t Random(std::int32_t range) {
   randState = randState * 134775813u + 1u;
   const auto product = static_cast<std::uint64_t>(randState) * static_cast<std::uint32_t>(range);

@@ -148,6 +148,20 @@ constexpr TAcgSeat FromCenterState(std::uint8_t x) {
 constexpr int StatePlayToSuit(std::uint8_t p) { return p >= spClub && p <= spHearts ? p : 0; }
 std::string StatePlayPictureName(std::uint8_t p);
 
+// Kingdom codes name a kingdom in the chooser, the computer's choice and KingdomUsed.
+enum TAcgKingdom : int {
+  kgNone = 0,
+  kgQueens = 1,
+  kgDiamonds = 2,
+  kgHeartKing = 3,
+  kgCollection = 4,
+  kgTrex = 5,
+};
+
+TAcgStatePlay KingdomStatePlay(int code);
+// The kingdom code of a Trex contract, kgNone for anything else.
+int KingdomOfStatePlay(std::uint8_t p);
+
 // The one generator of the program: 32-bit linear congruential, starting at 0, never reseeded.
 std::int32_t Random(std::int32_t range);
 // Advances the generator as that many discarded draws would.

@@ -126,6 +126,20 @@ std::string TAcgManager::GetSeatName(int seat) const {
   return IsSeat(seat) ? SeatNames[seat] : std::string();
 }
 
+void TAcgManager::SetSeatName(int seat, std::string_view name) {
+  if (IsSeat(seat)) SeatNames[seat] = CutSeatName(name);
+}
+
+std::string CutSeatName(std::string_view name) {
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    // A UTF-8 character starts at every byte that is not a continuation byte.
+    const bool starts = (static_cast<unsigned char>(name[at]) & 0xC0) != 0x80;
+    if (starts && characters++ == MaxSeatNameLength) return std::string(name.substr(0, at));
+  }
+  return std::string(name);
+}
+
 std::string TAcgManager::GetPlayName(int state) const {
   switch (state) {
     case spClub: return PlayNames.Club;
@@ -188,7 +202,12 @@ void TAcgManager::RecordDeal(const TAcgPerSeat<std::int32_t>& points) {
   } else {
     AddLog("History full");
   }
-  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) Scores[seat] += points[seat];
+  // Held within the limit, so no run of deals can overflow a score.
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+    const std::int64_t sum = std::int64_t{Scores[seat]} + points[seat];
+    Scores[seat] =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, -ScoreLimit, ScoreLimit));
+  }
   // The master sends the history to its remote players here.
   if (DealRecordedListener) DealRecordedListener();
 }

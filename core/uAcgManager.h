@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "uAcgConst.h"
@@ -28,6 +29,15 @@ struct TAcgHistoryRecord {
 };
 
 constexpr int MaxHistory = 1000;
+// No deal moves a seat by more: a Trex layout win, or a Collection deal lost whole (-195).
+constexpr std::int32_t MaxDealPoints = 200;
+// Far beyond any match, and far from overflowing when deals are added or partners summed.
+constexpr std::int32_t ScoreLimit = 100'000'000;
+// A seat name is drawn in a small box: longer names are cut wherever they are read.
+constexpr std::size_t MaxSeatNameLength = 64;
+
+// The name cut to MaxSeatNameLength characters, never inside a character's bytes.
+std::string CutSeatName(std::string_view name);
 
 struct TAcgClient {
   std::int32_t Number = 0;  // position of the connection in the server's list
@@ -209,6 +219,7 @@ class TAcgManager {
   std::int32_t GetScore(int seat) const;
   std::int32_t GetBid(int seat) const;
   std::string GetSeatName(int seat) const;
+  void SetSeatName(int seat, std::string_view name);
   std::string GetPlayName(int state) const;
   bool GetKingdomUsed(int kingdom) const;
   void SetKingdomUsed(int kingdom, bool used);
@@ -224,8 +235,15 @@ class TAcgManager {
   };
   TAcgTrickCards GetTrickCards() const;
   bool CheckFollowSuit(int index);
-  void CollectTrick();
+  // False when the played pile had no room for the whole trick (a damaged position).
+  bool CollectTrick();
   void CollectHands();
+  // The trick in the centre can never be completed: the seat to play has played already or
+  // holds no card while the trick is short.
+  bool IsTrickStuck() const;
+  // Ends a deal that cannot be played on, unscored, says so, and deals afresh; a Trex owner
+  // chooses the contract again.
+  void AbortDeal(const std::string& reason);
   // The Trex layout lays and passes through PlayCard; the Trex component supplies the rule.
   std::function<bool(int index, TAcgSeat seat)> PlayTrexLayout;
 

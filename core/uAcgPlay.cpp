@@ -142,20 +142,49 @@ bool TAcgManager::CheckFollowSuit(int index) {
   return true;
 }
 
-void TAcgManager::CollectTrick() {
+bool TAcgManager::CollectTrick() {
   for (int i = 1; i <= CardsInDeck; ++i) {
     if (Cards[i].State == scLast) Cards[i].State = scRecycle;
   }
   const int trickNumber = FPlayedCount / SeatCount;
+  bool whole = true;
   // Copies go in hand-pile order; TrickOrder keeps the order of play.
-  for (int i = 1; i <= CardsInDeck && FPlayedCount < CardsInDeck; ++i) {
+  for (int i = 1; i <= CardsInDeck; ++i) {
     TAcgCard& card = Cards[i];
     if (!IsCenterState(card.State)) continue;
+    if (FPlayedCount >= CardsInDeck) {
+      whole = false;
+      continue;
+    }
     const TAcgSeat seat = FromCenterState(card.State);
     CopyToPlayed(PlayedCards[++FPlayedCount], card, seat, trickNumber);
     card.PlayedBy = seat;
     card.State = scLast;
   }
+  return whole;
+}
+
+bool TAcgManager::IsTrickStuck() const {
+  const TCentre centre = ScanCentre(Cards, CurrentSeat);
+  if (centre.Count == SeatCount) return false;  // complete: it waits to be resolved
+  bool anyHeld = false, seatHolds = false;
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    anyHeld = anyHeld || IsHandState(Cards[i].State);
+    seatHolds = seatHolds || Cards[i].State == CurrentSeat;
+  }
+  if (!anyHeld && centre.Count == 0) return false;  // every card played: the deal is over
+  return centre.SeatPlayed || !seatHolds;
+}
+
+void TAcgManager::AbortDeal(const std::string& reason) {
+  AddLog("Deal abandoned - " + reason, true);
+  LevelDraw = ldNone;
+  ShowAcgMessage(Messages.SettingsError);
+  if (FTypePlay == tpTrex) SetKingdomUsed(KingdomOfStatePlay(FStatePlay), false);
+  const auto token = FMatchToken;
+  Defer([this, token] {
+    if (IsMatchAlive(token)) NewPlay(true);
+  });
 }
 
 void TAcgManager::CollectHands() {

@@ -8,55 +8,13 @@
 
 #include "uAcgManager.h"
 #include "uAcgPairs.h"
+#include "uAcgSavedGame.h"
 
 namespace zelvar {
 
 namespace {
 
 constexpr int CutPacketSize = 3;
-
-// A card as a text describes it, wide enough for any number read, so that a value out of range
-// is refused instead of being cut down to a byte.
-struct SavedCard {
-  std::int32_t Rank = 0;
-  bool FaceDown = false;
-  std::int32_t State = scNormal;
-  std::int32_t Suit = 0;
-  bool Shown = false;
-  std::int32_t TrickOrder = 0;
-  std::int32_t PlayedBy = 0;
-  std::int32_t TrickNumber = 0;
-};
-
-struct SavedRecord {
-  bool Used = false;
-  std::int32_t Owner = 0;
-  std::int32_t Contract = spNone;
-  TAcgPerSeat<std::int32_t> Points{};
-};
-
-struct SavedGame {
-  std::array<SavedCard, CardsInDeck + 1> Cards{};
-  std::array<SavedCard, CardsInDeck + 1> Played{};
-  std::int32_t TypePlay = tpNone;
-  std::int32_t LevelDraw = ldNone;
-  std::int32_t CurrentSeat = 0;
-  std::int32_t FirstSeat = 0;
-  std::int32_t StatePlay = spNone;
-  TAcgPerSeat<std::int32_t> Taken{};
-  TAcgPerSeat<std::int32_t> Bids{};
-  std::int32_t PlayedCount = 0;
-  std::int32_t TrumpSuit = 0;
-  bool TwosSplit = false;
-  std::array<bool, 6> KingdomUsed{};
-  std::int32_t MatchFirstSeat = 0;
-  std::int32_t HistoryCount = 0;
-  bool Is63 = false;
-  bool IsMulti = false;
-  std::array<SavedRecord, MaxHistory + 1> History{};
-  TAcgPerSeat<std::string> SeatNames;
-  TAcgPerSeat<std::int32_t> Scores{};
-};
 
 // --- The eight fields of a card, under one key in the hand pile and another in the played pile.
 
@@ -199,72 +157,6 @@ std::unique_ptr<SavedGame> FreshGame(const TAcgManager& m) {
   return game;
 }
 
-// --- Checking the scratch game.
-
-bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) {
-  return value >= low && value <= high;
-}
-
-bool InPile(std::int32_t index) { return InRange(index, 1, CardsInDeck); }
-
-// A played-pile entry may be empty (rank and suit 0): the pile is valid only up to PlayedCount.
-std::string CardRefusal(const SavedCard& card, bool inHand) {
-  const int least = inHand ? 1 : 0;
-  if (!InRange(card.Suit, least, SuitHeart)) return "suit";
-  if (!InRange(card.Rank, least, RankAce)) return "rank";
-  if (!InRange(card.State, scNormal, scTricks)) return "card state";
-  if (!InRange(card.PlayedBy, 0, scNorth)) return "played by";
-  return {};
-}
-
-// Why the scratch game cannot be played on, or empty when it can.
-std::string Refusal(const SavedGame& game) {
-  struct Rule {
-    const char* Name;
-    std::int32_t Value;
-    std::int32_t Low;
-    std::int32_t High;
-  };
-  const Rule rules[] = {
-      {"game type", game.TypePlay, tpTarneeb, tpTrex},
-      {"stage", game.LevelDraw, ldCut, ldPlay},
-      {"current seat", game.CurrentSeat, scEast, scNorth},
-      {"first seat", game.FirstSeat, scEast, scNorth},
-      // Still 0 while the first deal of the program's first match is being cut and dealt.
-      {"match first seat", game.MatchFirstSeat, 0, scNorth},
-      {"trump", game.TrumpSuit, 0, SuitHeart},
-      {"contract", game.StatePlay, spNone, spTrex},
-      {"history count", game.HistoryCount, 0, MaxHistory},
-      {"played count", game.PlayedCount, 0, CardsInDeck},
-  };
-  for (const Rule& rule : rules) {
-    if (!InRange(rule.Value, rule.Low, rule.High)) return rule.Name;
-  }
-  std::array<bool, CardsInDeck + 1> seen{};
-  std::array<int, scCenterNorth + 1> inCentre{};
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    const SavedCard& card = game.Cards[i];
-    if (auto why = CardRefusal(card, true); !why.empty()) return "hand pile " + why;
-    bool& once = seen[CardNumber(card.Suit, card.Rank)];
-    if (once) return "hand pile duplicate";
-    once = true;
-    // A seat plays one card to a trick.
-    if (IsCenterState(static_cast<std::uint8_t>(card.State)) && ++inCentre[card.State] > 1) {
-      return "centre";
-    }
-  }
-  for (int j = 1; j <= CardsInDeck; ++j) {
-    if (auto why = CardRefusal(game.Played[j], false); !why.empty()) return "played pile " + why;
-  }
-  for (int n = 1; n <= MaxHistory; ++n) {
-    const SavedRecord& record = game.History[n];
-    if (!InRange(record.Owner, 0, scNorth) || !InRange(record.Contract, spNone, spTrex)) {
-      return "history record";
-    }
-  }
-  return {};
-}
-
 // --- Reading.
 
 void SetSeatValue(const TAcgSeatKeys& table, std::string_view key, std::string_view value,
@@ -302,7 +194,7 @@ class SavedGameReader {
     SetSeatValue(BidKeys, key, value, FGame.Bids);
     SetSeatValue(ScoreKeys, key, value, FGame.Scores);
     for (const auto& entry : SeatNameKeys) {
-      if (entry.Key == key) FGame.SeatNames[entry.Seat] = std::string(value);
+      if (entry.Key == key) FGame.SeatNames[entry.Seat] = CutSeatName(value);
     }
   }
 
@@ -404,6 +296,11 @@ std::string WriteMatch(const SavedGame& game) {
   return text;
 }
 
+bool HoldsAnyCard(const TAcgPile& cards) {
+  return std::any_of(cards.begin() + 1, cards.end(),
+                     [](const TAcgCard& card) { return IsHandState(card.State); });
+}
+
 // Picks the loaded deal up at the stage it was saved in.
 void ResumeDeal(TAcgManager& m) {
   switch (m.LevelDraw) {
@@ -414,8 +311,10 @@ void ResumeDeal(TAcgManager& m) {
     case ldApportions: m.FinishDeal(); break;
     case ldSelect: m.DoNewPlayEvent(m.CurrentSeat, false, -1); break;
     case ldPlay:
-      // A full trick waits for the game component to resolve it, whoever is to play next.
-      if (m.GetTrickCards().Count == SeatCount || !m.IsPersonSeat(m.CurrentSeat)) {
+      // A full trick waits for the game component to resolve it, and a deal with every card
+      // played waits to be scored, whoever is to play next.
+      if (m.GetTrickCards().Count == SeatCount || !m.IsPersonSeat(m.CurrentSeat) ||
+          !HoldsAnyCard(m.Cards)) {
         m.DoNextPlayerEvent(m.CurrentSeat);
       }
       break;
@@ -429,7 +328,7 @@ std::string TAcgManager::BuildSaveText() const {
   if (IsClient() || LevelDraw == ldNone || IsIdle()) return {};
   const auto game = Snapshot(*this);
   // A state that could not be loaded back is not written, so it never replaces a sound save.
-  if (!Refusal(*game).empty()) return {};
+  if (!SavedGameRefusal(*game).empty()) return {};
   return WriteDeal(*game) + WriteMatch(*game);
 }
 
@@ -444,7 +343,7 @@ bool TAcgManager::LoadSaveText(const std::string& text) {
   }
   const auto game = FreshGame(*this);
   SavedGameReader(*game).Read(text);
-  if (const std::string why = Refusal(*game); !why.empty()) {
+  if (const std::string why = SavedGameRefusal(*game); !why.empty()) {
     AddLog("Saved game refused - " + why);
     ShowAcgMessage(Messages.SettingsError);
     return false;

@@ -150,10 +150,10 @@ bool TfrmMain::IsGameRunning() const {
 void TfrmMain::ApplySettings() {
   TAcgManager& m = *FManager;
   m.SetTimerAnimations(FReg.ReadTimerAnimations());
-  m.SeatNames[scEast] = FReg.ReadTextEast().toStdString();
-  m.SeatNames[scNorth] = FReg.ReadTextNorth().toStdString();
-  m.SeatNames[scWest] = FReg.ReadTextWest().toStdString();
-  m.SeatNames[scSouth] = FReg.ReadTextSouth().toStdString();
+  m.SetSeatName(scEast, FReg.ReadTextEast().toStdString());
+  m.SetSeatName(scNorth, FReg.ReadTextNorth().toStdString());
+  m.SetSeatName(scWest, FReg.ReadTextWest().toStdString());
+  m.SetSeatName(scSouth, FReg.ReadTextSouth().toStdString());
   m.RulesMode = FReg.ReadTarneeb41Rules();
   const int background = FReg.ReadBackgroundIndex();
   FTable->SetBackgroundFile(FDM.BackgroundPath(background));

@@ -60,16 +60,32 @@ void TSimRunner::PlayMatch() {
   FManager.RulesMode = FOptions.RulesMode;
   FManager.SetTypePlay(trex ? tpTrex : tpTarneeb);
   FManager.StartMatch();
-  // Each deal starts from here, not inside the one before, so the stack stays flat.
-  while (!FSteps.empty()) {
+  RunSteps([] { return false; });
+}
+
+bool TSimRunner::PlayOn(const std::string& saveText, int deals) {
+  FSteps.clear();
+  FLastTable = TAcgPile{};
+  // A text without pairs leaves a fresh game, with no deck to check.
+  FTableDealt = saveText.find(';') != std::string::npos;
+  const int matchesBefore = FResult.Matches;
+  const int scoredBefore = FScored;
+  if (!FManager.LoadSaveText(saveText)) return false;
+  RunSteps([&] { return FScored >= scoredBefore + deals || FResult.Matches != matchesBefore; });
+  return true;
+}
+
+// Each deal starts from here, not inside the one before, so the stack stays flat.
+void TSimRunner::RunSteps(const std::function<bool()>& done) {
+  while (!FSteps.empty() && !done()) {
     auto step = std::move(FSteps.front());
     FSteps.pop_front();
     step();
   }
-  ++FResult.Matches;
 }
 
 void TSimRunner::OnDealt() {
+  FTableDealt = true;
   ++FDeal;
   ++FResult.Deals;
   TAcgPerSeat<int> perSeat{};
@@ -89,6 +105,7 @@ void TSimRunner::OnDealt() {
 }
 
 void TSimRunner::OnScored() {
+  ++FScored;
   TAcgPerSeat<std::int64_t> sums{};
   for (int d = 1; d <= FManager.HistoryCount; ++d) {
     const auto record = FManager.GetHistoryRecord(d);
@@ -116,6 +133,7 @@ int TSimRunner::WinnerSeat(const std::string& text) const {
 
 void TSimRunner::OnWinner(const std::string& text) {
   const int winner = WinnerSeat(text);
+  ++FResult.Matches;
   ++FResult.Wins[winner];
   Fold(FResult.Fingerprint, winner);
   for (int d = 1; d <= FManager.HistoryCount; ++d) {
@@ -133,7 +151,7 @@ void TSimRunner::OnWinner(const std::string& text) {
 void TSimRunner::CheckTable() {
   const TAcgPile& cards = FManager.Cards;
   // Before the first deal the table is redrawn with no deck at all.
-  if (FResult.Deals == 0) return;
+  if (!FTableDealt) return;
   std::array<bool, CardsInDeck + 1> seen{};
   for (int i = 1; i <= CardsInDeck; ++i) {
     const int number = CardNumberOf(cards[i]);

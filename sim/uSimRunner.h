@@ -47,6 +47,9 @@ class TSimRunner {
 
   // Plays the next match to its end; throws TSimBreach on the first broken rule.
   void PlayMatch();
+  // Loads a saved game and plays it on until that many more deals are scored or the match ends,
+  // with the rule checks on; false when the text is refused.
+  bool PlayOn(const std::string& saveText, int deals);
   const TSimResult& Result() const { return FResult; }
   TAcgManager& Manager() { return FManager; }
 
@@ -57,6 +60,7 @@ class TSimRunner {
   void OnWinner(const std::string& text);
   void CheckTable();
   void CheckPlay(int index);
+  void RunSteps(const std::function<bool()>& done);
   int WinnerSeat(const std::string& text) const;
 
   TSimOptions FOptions;
@@ -70,6 +74,8 @@ class TSimRunner {
   TSimResult FResult;
   int FMatch = 0;
   int FDeal = 0;
+  int FScored = 0;
+  bool FTableDealt = false;  // the table holds a deck to check
 };
 
 }  // namespace zelvar::sim

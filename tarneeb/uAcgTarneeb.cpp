@@ -256,6 +256,10 @@ bool TAcgTarneeb::TakeTurn(TAcgSeat seat) {
   m.AddLog("Tr0010      - " + m.GetSeatName(seat));
   bool handsEmpty = true;
   for (int i = 1; i <= CardsInDeck && handsEmpty; ++i) handsEmpty = !IsHandState(m.Cards[i].State);
+  if (m.IsTrickStuck()) {
+    m.AbortDeal("a trick that cannot be completed");
+    return true;
+  }
   if (m.IsPersonSeat(seat) || !m.HasNotPlayed(seat) || handsEmpty) {
     m.AddLog("Tr0014");
     EndTrick();
@@ -315,7 +319,10 @@ bool TAcgTarneeb::EndTrick() {
   m.AddLog("Tr0024");
   if (ResolveTrick()) {
     m.AddLog("Tr0025");
-    m.CollectTrick();
+    if (!m.CollectTrick()) {
+      m.AbortDeal("no room for the trick in the played pile");
+      return true;
+    }
     m.RefreshTable(true);
     if (!m.PauseShort()) return true;
     if (!EndDeal()) TakeTurn(m.CurrentSeat);  // the winner leads

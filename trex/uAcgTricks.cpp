@@ -29,17 +29,6 @@ int PenaltyOf(TAcgStatePlay kingdom) {
 
 }  // namespace
 
-TAcgStatePlay KingdomStatePlay(int code) {
-  switch (code) {
-    case kgQueens: return spQueen;
-    case kgDiamonds: return spDiamonds;
-    case kgHeartKing: return spKing;
-    case kgCollection: return spCollection;
-    case kgTrex: return spTrex;
-    default: return spNone;
-  }
-}
-
 void TAcgTricks::SetManager(TAcgManager* manager) {
   FManager = manager;
   if (!manager) return;
@@ -105,6 +94,7 @@ void TAcgTricks::StartKingdom(int code) {
   }
   m.SetStatePlay(kingdom);
   m.SetKingdomUsed(code, true);
+  FPassesInRow = 0;
   m.LevelDraw = ldPlay;
   m.DoRefreshDrawEvent();
   m.SyncClients();
@@ -115,6 +105,10 @@ bool TAcgTricks::PlayTurn(TAcgSeat seat) {
   if (!FManager) return false;
   TAcgManager& m = *FManager;
   CheckFinishers();
+  if (const char* why = WhyStuck(); why != nullptr) {
+    m.AbortDeal(why);
+    return true;
+  }
   // With no card left anywhere the deal is over, whoever sits here.
   if (m.IsPersonSeat(seat) || !m.HasNotPlayed(seat) || HandsEmpty()) {
     CheckEmptyHand(scSouth);
@@ -142,7 +136,10 @@ bool TAcgTricks::EndTrick() {
     case TAcgTrickEnd::None: return EndDeal();
     case TAcgTrickEnd::Resolved: break;
   }
-  m.CollectTrick();
+  if (!m.CollectTrick()) {
+    m.AbortDeal("no room for the trick in the played pile");
+    return true;
+  }
   m.RefreshTable(true);
   if (!m.PauseShort()) return true;
   const bool over = EndDeal();
@@ -198,6 +195,19 @@ TAcgTricks::TAcgTrickEnd TAcgTricks::ResolveTrick() {
   }
   m.CurrentSeat = winnerSeat;
   return TAcgTrickEnd::Resolved;
+}
+
+const char* TAcgTricks::WhyStuck() const {
+  const TAcgManager& m = *FManager;
+  if (m.LevelDraw != ldPlay) return nullptr;
+  if (m.StatePlay() != spTrex)
+    return m.IsTrickStuck() ? "a trick that cannot be completed" : nullptr;
+  // Four passes in a row change nothing: unless a hand can lay now, no hand ever will.
+  if (FPassesInRow < SeatCount || HandsEmpty()) return nullptr;
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+    if (HasLayoutPlayable(seat)) return nullptr;
+  }
+  return "a layout in which no hand can lay";
 }
 
 bool TAcgTricks::HoldsCards(TAcgSeat seat) const {
@@ -274,6 +284,7 @@ bool TAcgTricks::PlayLayout(int index, TAcgSeat seat) {
   const TAcgSeat acting = index == -1 ? seat : m.Cards[index].State;
   if (!IsHandState(acting) || acting != m.CurrentSeat) return false;
   if (!CheckTrexLayout(index, acting)) return false;
+  FPassesInRow = index == -1 ? FPassesInRow + 1 : 0;
   if (index != -1) {
     TAcgCard& card = m.Cards[index];
     card.State = scTricks;

@@ -9,17 +9,6 @@
 
 namespace zelvar {
 
-// Kingdom codes name a kingdom in the chooser, the computer's choice and KingdomUsed.
-enum TAcgKingdom : int {
-  kgNone = 0,
-  kgQueens = 1,
-  kgDiamonds = 2,
-  kgHeartKing = 3,
-  kgCollection = 4,
-  kgTrex = 5,
-};
-
-TAcgStatePlay KingdomStatePlay(int code);
 // A card fits the Trex layout when it is a Jack or touches a laid card of its suit.
 bool FitsLayout(const TAcgPile& cards, const TAcgCard& card);
 
@@ -62,10 +51,13 @@ class TAcgTricks {
   void StartNextDeal(bool shuffle);
   void FinishMatch();
   bool HandsEmpty() const;
+  // Why the deal cannot be played on, or nullptr while it can.
+  const char* WhyStuck() const;
   bool HoldsCards(TAcgSeat seat) const;
   TAcgPerSeat<std::int32_t> DealPoints() const;
 
   TAcgManager* FManager = nullptr;
+  int FPassesInRow = 0;  // in the layout
 };
 
 }  // namespace zelvar

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/uAcgPairs.h"
+#include "sim/uSimRunner.h"
 #include "support/Fixtures.h"
 #include "support/TestHost.h"
 
@@ -136,6 +138,24 @@ void LayMidTrick(TAcgManager& game) {
   game.Bids[scSouth] = 7;
   game.Bids[scEast] = -1;
   game.Taken[scWest] = 1;
+}
+
+// The mid-trick game's cards dealt afresh: every card in its hand again, nothing played yet.
+std::string Redealt() {
+  std::string pairs;
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    pairs += "10=" + std::to_string(i) + "^" + std::to_string(1 + (i - 1) % SeatCount) + ";";
+  }
+  return pairs + "53=0;20=0;21=0;22=0;23=0;";
+}
+
+// The deck gathered in the cutter's hand, waiting for the cut.
+std::string HeldBy(int cutter) {
+  std::string pairs;
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    pairs += "10=" + std::to_string(i) + "^" + std::to_string(cutter) + ";";
+  }
+  return pairs + "53=0;20=0;21=0;22=0;23=0;";
 }
 
 // Every card of the deck once in the hand pile, each in a known place.
@@ -282,6 +302,28 @@ TEST_F(SaveText, AnUnsoundTextKeepsTheRunningGame) {
       {"history count", "59=-1;"},
       {"played count", "53=53;"},
       {"played count", "53=-1;"},
+      {"played count with no room for the hands", "53=52;"},
+      {"played count not in whole tricks", "53=3;"},
+      {"taken", "20=14;"},
+      {"taken", "22=-1;"},
+      {"taken more tricks than were played", "20=1;"},
+      {"bid", "28=14;"},
+      {"bid", "31=-2;"},
+      {"score", "24=2147483647;"},
+      {"scores that are not the history's sums", "24=2;"},
+      {"history points", "63=1^201;24=198;"},
+      {"East's led card back in the hand", "10=5^1;"},
+      {"a card nobody holds", "10=9^0;"},
+      {"a card laid in a trick deal", "10=9^11;"},
+      {"the trick out of turn", "13=5^2;13=6^1;"},
+      {"not the next seat to play", "34=4;"},
+      {"an empty played copy", "44=2;45=0;48=0;"},
+      {"a played copy twice", "44=2;45=1;48=1;"},
+      {"a played copy of a card in a hand", "44=2;45=9;"},
+      {"a played copy without its seat", "44=2;47=0;"},
+      {"the last trick not marked", "10=1^6;"},
+      {"a Trex contract in Tarneeb", "36=6;"},
+      {"Tarneeb cards under a Trex game", "32=3;"},
       {"card twice", "11=2^2;"},
       {"no suit", "11=2^0;"},
       {"suit", "11=2^5;"},
@@ -306,7 +348,8 @@ TEST_F(SaveText, AnUnsoundTextKeepsTheRunningGame) {
     EXPECT_EQ(m.BuildSaveText(), midTrick) << c.why;
   }
   // Edges that a sound game reaches.
-  for (const std::string pairs : {"67=0;", "54=0;", "36=0;", "59=0;", "53=52;", "62=1001^10;"}) {
+  for (const std::string pairs : {"67=0;", "54=0;", "36=0;", "59=0;24=0;25=0;26=0;27=0;",
+                                  "62=1001^10;", "20=1;22=0;", "28=13;30=-1;"}) {
     EXPECT_TRUE(m.LoadSaveText(midTrick + pairs)) << pairs;
   }
 }
@@ -320,14 +363,14 @@ TEST_F(SaveText, ALoadResumesTheDealAtItsStage) {
     TAcgLevelDraw levelAfter;
   };
   const Case cases[] = {
-      {"a computer to play", "34=1;", scEast, 0, ldPlay},
-      {"the person to play", "34=2;", 0, 0, ldPlay},
-      // West and North complete the trick; it waits to be resolved even with South next.
-      {"a full trick", "34=2;10=7^9;13=7^3;10=8^10;13=8^4;", scSouth, 0, ldPlay},
-      {"the bidding", "33=3;34=4;", 0, scNorth, ldSelect},
-      {"the deal animation", "33=2;34=4;", 0, scNorth, ldSelect},
-      {"a computer's cut", "33=1;35=2;34=2;", 0, scSouth, ldSelect},
-      {"the person's cut", "33=1;35=3;34=3;", 0, 0, ldCut},
+      {"a computer to play", "", scWest, 0, ldPlay},
+      {"the person to play", "10=6^2;13=6^0;34=2;", 0, 0, ldPlay},
+      // West and North complete the trick; it waits to be resolved by the game component.
+      {"a full trick", "10=7^9;13=7^3;10=8^10;13=8^4;34=1;", scEast, 0, ldPlay},
+      {"the bidding", Redealt() + "33=3;34=4;", 0, scNorth, ldSelect},
+      {"the deal animation", Redealt() + "33=2;34=4;", 0, scNorth, ldSelect},
+      {"a computer's cut", HeldBy(scEast) + "33=1;35=2;34=2;", 0, scSouth, ldSelect},
+      {"the person's cut", HeldBy(scSouth) + "33=1;35=3;34=3;", 0, 0, ldCut},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stage);
@@ -346,7 +389,7 @@ TEST_F(SaveText, ALoadResumesTheDealAtItsStage) {
 }
 
 TEST_F(SaveText, AComputerCutDealsThirteenCardsToEachSeat) {
-  ASSERT_TRUE(m.LoadSaveText(midTrick + "33=1;35=2;34=2;"));
+  ASSERT_TRUE(m.LoadSaveText(midTrick + HeldBy(scEast) + "33=1;35=2;34=2;"));
   std::string holders = Holders(m.Cards);
   std::sort(holders.begin(), holders.end());
   EXPECT_EQ(holders, std::string(13, '1') + std::string(13, '2') + std::string(13, '3') +
@@ -354,7 +397,7 @@ TEST_F(SaveText, AComputerCutDealsThirteenCardsToEachSeat) {
 }
 
 TEST_F(SaveText, ThePersonsCutLeavesTheDeckBeforeSouth) {
-  ASSERT_TRUE(m.LoadSaveText(midTrick + "33=1;35=3;34=3;"));
+  ASSERT_TRUE(m.LoadSaveText(midTrick + HeldBy(scSouth) + "33=1;35=3;34=3;"));
   for (int i = 1; i <= CardsInDeck; ++i) {
     EXPECT_EQ(m.Cards[i].State, scSouth) << i;
     EXPECT_TRUE(m.Cards[i].FaceDown) << i;
@@ -378,8 +421,8 @@ TEST_F(SaveText, DamagedTextsNeverBreakTheGame) {
   const std::string bytes = "0123456789;=^-+ TtaZ\x01\xff";
   const std::vector<std::string> numbers = {"99999999999", "-1",  "2147483647", "-2147483648",
                                             "265",         "300", "1001",       "-999999999999"};
-  const std::vector<std::string> seeds = {midTrick, midTrick + "33=1;35=2;34=2;",
-                                          midTrick + "33=3;"};
+  const std::vector<std::string> seeds = {midTrick, midTrick + HeldBy(scEast) + "33=1;35=2;34=2;",
+                                          midTrick + Redealt() + "33=3;"};
   const auto mutate = [&](std::string& text) {
     auto pairs = splitPairs(text);
     switch (below(7)) {
@@ -419,19 +462,29 @@ TEST_F(SaveText, DamagedTextsNeverBreakTheGame) {
     text.clear();
     for (const auto& pair : pairs) text += pair;
   };
+  // Computer players at every seat play each accepted game on for two deals, the simulator's
+  // rule checks watching every card.
+  std::ostringstream trace;
+  sim::TSimRunner table({}, trace);
+  TAcgManager& played = table.Manager();
+  ASSERT_TRUE(table.PlayOn(midTrick, 0));
   int loads = 0;
   for (int round = 0; round < 3000; ++round) {
     std::string text = seeds[below(seeds.size())];
     for (std::size_t k = 1 + below(3); k > 0; --k) mutate(text);
-    loads += m.LoadSaveText(text);
-    ASSERT_TRUE(WholeDeck(m)) << text;
-    ASSERT_GE(m.HistoryCount, 0);
-    ASSERT_LE(m.HistoryCount, MaxHistory);
-    ASSERT_LE(m.LevelDraw, ldPlay);
-    ASSERT_LE(m.PlayedCount(), CardsInDeck);
+    try {
+      loads += table.PlayOn(text, 2);
+    } catch (const sim::TSimBreach& breach) {
+      FAIL() << breach.what() << " after loading " << text;
+    }
+    ASSERT_TRUE(WholeDeck(played)) << text;
+    ASSERT_GE(played.HistoryCount, 0);
+    ASSERT_LE(played.HistoryCount, MaxHistory);
+    ASSERT_LE(played.LevelDraw, ldPlay);
+    ASSERT_LE(played.PlayedCount(), CardsInDeck);
     // Whatever the game now holds, its own save loads back.
-    if (const std::string again = m.BuildSaveText(); !again.empty()) {
-      ASSERT_TRUE(m.LoadSaveText(again)) << again;
+    if (const std::string again = played.BuildSaveText(); !again.empty()) {
+      ASSERT_TRUE(table.PlayOn(again, 1)) << again;
     }
   }
   EXPECT_GT(loads, 0);

@@ -1,0 +1,227 @@
+// Saved games that could not have been reached by play are refused; every position play does
+// reach is written, loads back and plays on; and a deal that still cannot go on ends instead of
+// looping.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sim/uSimRunner.h"
+#include "support/Fixtures.h"
+#include "support/TestHost.h"
+#include "tarneeb/uAcgTarneeb.h"
+#include "trex/uAcgTricks.h"
+
+namespace zelvar {
+namespace {
+
+std::string ReadSave(const std::string& name) {
+  std::ifstream file(std::string(ZELVAR_TEST_SAVES) + "/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+bool LogHas(const TAcgManager& m, const std::string& line) {
+  return std::find(m.AllLog.begin(), m.AllLog.end(), line) != m.AllLog.end();
+}
+
+// Texts found by loading damaged saves and playing on: each passed the loader once and then
+// looped, crashed or overflowed.
+TEST(SavesReached, TextsThatBrokeTheGameAreRefusedAndTheRunningGameKept) {
+  struct Case {
+    const char* file;
+    const char* why;
+    // Appended, so that the fault the text was found for is the one refused.
+    std::string mend;
+  };
+  std::string earlierTricks;  // all but the last trick collected before it
+  for (int i = 1; i <= 44; ++i) earlierTricks += "10=" + std::to_string(i) + "^6;";
+  const Case cases[] = {
+      {"tarneeb-played-pile-full.txt", "played count", ""},
+      {"trex-queens-played-pile-full.txt", "contract", ""},
+      {"trex-queens-played-pile-full.txt", "played count", "581=-1;"},
+      {"trex-layout-nobody-can-lay.txt", "card state", "585=-1;"},
+      {"trex-layout-nobody-can-lay-south-empty.txt", "card state", "585=-1;"},
+      {"tarneeb-played-pile-empty-last-trick.txt", "last trick", ""},
+      {"tarneeb-played-pile-empty-last-trick.txt", "played pile copies", earlierTricks},
+      {"tarneeb-taken-int-max.txt", "taken", ""},
+      {"tarneeb-scores-int-max.txt", "score", ""},
+      {"trex-queens-taken-int-max.txt", "taken", "581=-1;"},
+  };
+  test::TestHost host;
+  TAcgManager m{host};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string text = ReadSave(c.file) + c.mend;
+    ASSERT_GT(text.size(), 1000u);
+    m.SetTypePlay(tpStandard);
+    host.Messages.clear();
+    EXPECT_FALSE(m.LoadSaveText(text));
+    EXPECT_EQ(m.AllLog.back(), std::string("Saved game refused - ") + c.why);
+    EXPECT_EQ(host.Messages, std::vector<std::string>{"Error in the settings"});
+    EXPECT_EQ(m.TypePlay(), tpStandard);
+  }
+}
+
+// A Trex layout deal: South has laid the Jack of clubs and the cards the case names.
+TEST(SavesReached, LaidCardsMustFormRunsThroughTheirJack) {
+  struct Case {
+    const char* layout;
+    std::vector<int> laid;  // hand-pile indexes besides the Jack of clubs (index 10)
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"the Jack alone", {}, true},
+      {"a run down and up", {9, 8, 11}, true},
+      {"a gap below the Jack", {8}, false},
+      {"a run without its Jack", {22, 21}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    test::TestHost host;
+    TAcgManager m{host};
+    m.SetTypePlay(tpTrex);
+    test::DealByHolders(m.Cards, test::DealtHolders);
+    m.Cards[10].State = scTricks;
+    for (const int i : c.laid) m.Cards[i].State = scTricks;
+    m.SetKingdomUsed(kgTrex, true);
+    m.SetStatePlay(spTrex);
+    m.LevelDraw = ldPlay;
+    m.FirstSeat = m.CurrentSeat = scEast;
+    const std::string text = m.BuildSaveText();
+    EXPECT_EQ(!text.empty(), c.accepted);
+  }
+}
+
+TEST(SavesReached, ScoresStopAtTheLimitAndNamesAtSixtyFourCharacters) {
+  test::TestHost host;
+  TAcgManager m{host};
+  m.Scores = {0, ScoreLimit - 10, -ScoreLimit + 10, 5, 0};
+  m.RecordDeal({0, MaxDealPoints, -MaxDealPoints, -5, 0});
+  EXPECT_EQ(m.Scores, (TAcgPerSeat<std::int32_t>{0, ScoreLimit, -ScoreLimit, 0, 0}));
+
+  const std::string arabic = "\xd9\x83";  // one two-byte letter
+  struct Case {
+    std::string name;
+    std::string kept;
+  };
+  const Case cases[] = {
+      {"Karim", "Karim"},
+      {std::string(64, 'a'), std::string(64, 'a')},
+      {std::string(1 << 20, 'a'), std::string(64, 'a')},
+      {std::string(63, 'a') + arabic + arabic, std::string(63, 'a') + arabic},
+  };
+  for (const Case& c : cases) {
+    m.SetSeatName(scEast, c.name);
+    EXPECT_EQ(m.GetSeatName(scEast), c.kept);
+  }
+}
+
+// --- A deal that cannot go on, whatever put it there, ends with a message instead of looping.
+
+class StuckDeal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetRandomState(0);
+    m.ComputerPlaysSouth = true;
+    m.DeferStep = [this](std::function<void()> step) { deferred.push_back(std::move(step)); };
+    tricks.SetManager(&m);
+    tarneeb.SetManager(&m);
+    test::DealByHolders(m.Cards, test::DealtHolders);
+    m.LevelDraw = ldPlay;
+    m.FirstSeat = m.CurrentSeat = scEast;
+  }
+
+  void ExpectAbandoned(const std::string& why) {
+    EXPECT_TRUE(LogHas(m, "Deal abandoned - " + why));
+    EXPECT_EQ(host.Messages, std::vector<std::string>{"Error in the settings"});
+    EXPECT_EQ(m.LevelDraw, ldNone);
+    // The next deal is dealt afresh.
+    EXPECT_EQ(deferred.size(), 1u);
+  }
+
+  test::TestHost host;
+  TAcgManager m{host};
+  TAcgTricks tricks;
+  TAcgTarneeb tarneeb;
+  std::vector<std::function<void()>> deferred;
+};
+
+TEST_F(StuckDeal, ATrickWithNoRoomInThePlayedPile) {
+  m.SetTypePlay(tpTarneeb);
+  const int trick[] = {1, 2, 3, 4};  // East, South, West and North in turn, in the dealt holders
+  int order = 0;
+  for (const int i : trick) {
+    m.Cards[i].State = ToCenterState(m.Cards[i].State);
+    m.Cards[i].TrickOrder = ++order;
+  }
+  m.SetPlayedCount(CardsInDeck);
+  m.CurrentSeat = FromCenterState(m.Cards[1].State);
+  tarneeb.EndTrick();
+  ExpectAbandoned("no room for the trick in the played pile");
+}
+
+TEST_F(StuckDeal, ASeatToPlayWithNoCard) {
+  m.SetTypePlay(tpTarneeb);
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (m.Cards[i].State == scEast) m.Cards[i].State = scRecycle;
+  }
+  tarneeb.TakeTurn(scEast);
+  ExpectAbandoned("a trick that cannot be completed");
+}
+
+TEST_F(StuckDeal, ALayoutInWhichNoHandCanLay) {
+  m.SetTypePlay(tpTrex);
+  // The four Jacks are gone, so no card can ever be laid.
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (m.Cards[i].Rank == RankJack) m.Cards[i].State = scRecycle;
+  }
+  m.SetKingdomUsed(kgTrex, true);
+  m.SetStatePlay(spTrex);
+  tricks.PlayTurn(scEast);
+  ExpectAbandoned("a layout in which no hand can lay");
+  // The owner chooses the contract again.
+  EXPECT_FALSE(m.GetKingdomUsed(kgTrex));
+}
+
+// --- Every position play reaches is written, and the written game loads back and plays on.
+
+class PositionsReached : public ::testing::TestWithParam<sim::TSimGame> {};
+
+TEST_P(PositionsReached, AreSavedAndPlayOnFromTheirSave) {
+  constexpr int Matches = 1000;
+  constexpr int SampleEvery = 211;  // refreshes; prime, so samples drift through the deal
+  SetRandomState(0);
+  std::ostringstream trace;
+  sim::TSimOptions options;
+  options.Game = GetParam();
+  sim::TSimRunner table(options, trace);
+  sim::TSimRunner resumed({}, trace);
+  TAcgManager& m = table.Manager();
+  int refreshes = 0, resumes = 0;
+  const auto check = m.OnPostionMatrixEvent;
+  m.OnPostionMatrixEvent = [&](bool refresh) {
+    check(refresh);
+    if (++refreshes % SampleEvery != 0 || m.LevelDraw == ldNone || m.IsIdle()) return;
+    const std::string text = m.BuildSaveText();
+    ASSERT_FALSE(text.empty()) << "a position reached by play was not written";
+    ASSERT_TRUE(resumed.PlayOn(text, 1)) << text;
+    ++resumes;
+  };
+  for (int match = 0; match < Matches; ++match) table.PlayMatch();
+  EXPECT_GT(resumes, Matches);
+  EXPECT_EQ(table.Result().Matches, Matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryVariant, PositionsReached,
+                         ::testing::Values(sim::TSimGame::Trex, sim::TSimGame::TrexCompany,
+                                           sim::TSimGame::Tarneeb41,
+                                           sim::TSimGame::Tarneeb41Company,
+                                           sim::TSimGame::Tarneeb63));
+
+}  // namespace
+}  // namespace zelvar
