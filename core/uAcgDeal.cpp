@@ -54,10 +54,12 @@ void BubbleSort(TAcgPile& pile, Key key) {
 
 void TAcgManager::StartMatch() {
   ResetClientTexts();
-  // Pending choices of remote players are cancelled here by the network side.
-  NewGame();
-  // The master sends the fresh history to its remote players here.
-  NewPlay(true);
+  FTurns.Run([this] {
+    // Pending choices of remote players are cancelled here by the network side.
+    NewGame();
+    // The master sends the fresh history to its remote players here.
+    NewPlay(true);
+  });
 }
 
 void TAcgManager::NewGame() {
@@ -112,6 +114,10 @@ void TAcgManager::NewPlay(bool shuffle) {
   SyncClients();
   ResetClientTexts();
   if (CheckDeck()) StartCut(FirstSeat, PacketSize);
+}
+
+void TAcgManager::DealNext(bool shuffle) {
+  FTurns.Next(0, [this, shuffle] { NewPlay(shuffle); });
 }
 
 void TAcgManager::ClearPlayCounters() {
@@ -175,20 +181,23 @@ void TAcgManager::StartCut(TAcgSeat firstSeat, int packetSize) {
   if (OnTypeDrawEvent) OnTypeDrawEvent(ldCut);
   SyncClients();
   // The person's pick arrives through the table, a remote player's by message.
-  const bool computerCuts = !IsPersonSeat(cutter) && !IsRemoteSeat(cutter);
-  const auto token = FMatchToken;
-  if (computerCuts) ComputerCut(firstSeat, packetSize);
-  if (IsMatchAlive(token)) DoSavePlayEvent();
+  if (IsPersonSeat(cutter) || IsRemoteSeat(cutter)) {
+    FTurns.WaitForCut(cutter);
+  } else {
+    ComputerCut(firstSeat, packetSize);
+  }
+  DoSavePlayEvent();
 }
 
 void TAcgManager::ComputerCut(TAcgSeat firstSeat, int packetSize) {
   int position = Random(CardsInDeck + 1);
   if (position == 0) position = 1;  // so position 1 is twice as likely as any other
   if (OnSelectCardEvent) OnSelectCardEvent(position, scNormal);
-  for (int i = 0; i < PausesBeforeComputerCut; ++i) {
-    if (!PauseLong()) return;
-  }
-  CutAndDeal(firstSeat, packetSize, position);
+  static_assert(PausesBeforeComputerCut == 2);
+  FTurns.NextLong([this, firstSeat, packetSize, position] {
+    FTurns.NextLong(
+        [this, firstSeat, packetSize, position] { CutAndDeal(firstSeat, packetSize, position); });
+  });
 }
 
 void TAcgManager::CutAndDeal(TAcgSeat firstSeat, int packetSize, int cutPosition) {
@@ -228,15 +237,26 @@ void TAcgManager::FinishDeal() {
   AddLog("Ma0004");
   ClearPlayCounters();
   RefreshTable(false);
-  const auto token = FMatchToken;
   DoAnimationsStartEvent(FirstSeat, FTypePlay == tpTarneeb && Is63 ? 13 : PacketSize);
-  // A new game started during the animation has taken over the table.
-  if (!IsMatchAlive(token) || LevelDraw != ldApportions) return;
+  AnimateDeal();
+}
+
+void TAcgManager::AnimateDeal() {
+  // A new game or a load during the animation has taken over the table.
+  if (LevelDraw != ldApportions) return;
+  if (NextDealFrame && NextDealFrame()) {
+    FTurns.NextShort([this] { AnimateDeal(); });
+    return;
+  }
+  DealAnimated();
+}
+
+void TAcgManager::DealAnimated() {
   LevelDraw = ldSelect;
   SortCards();
   RefreshTable(true);
   FixFirstSeat();
-  DoNewPlayEvent(CurrentSeat, false, -1);
+  DoNewPlayEvent(CurrentSeat);
 }
 
 void TAcgManager::SortCards() {
@@ -278,12 +298,17 @@ void TAcgManager::EndMatch(const std::string& winnerText) {
   if (IsIdle()) return;
   // The master sends the result to its remote players and syncs them here.
   DoSoundEvent(soWinner);
-  const auto token = FMatchToken;
-  FHost.ShowWinner(winnerText, IsArabic, [this] { DoStatisticsEvent(); });
-  for (int i = 0; i < PausesAfterWinner; ++i) {
-    if (!IsMatchAlive(token) || !PauseLong()) return;
+  const TAcgAnswer closed = FTurns.Answering([this](int) { CloseMatch(PausesAfterWinner); });
+  FHost.ShowWinner(
+      winnerText, IsArabic, [this] { DoStatisticsEvent(); }, [closed] { closed(0); });
+}
+
+void TAcgManager::CloseMatch(int pausesLeft) {
+  if (pausesLeft == 0) {
+    SetTypePlay(tpStandard);
+    return;
   }
-  SetTypePlay(tpStandard);
+  FTurns.NextLong([this, pausesLeft] { CloseMatch(pausesLeft - 1); });
 }
 
 }  // namespace zelvar

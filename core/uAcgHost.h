@@ -31,12 +31,17 @@ struct TAcgSuitChoice {
   bool Arabic = false;
 };
 
+// A question's answer comes back here, later or at once.
+using TAcgAnswer = std::function<void(int answer)>;
+
 class TAcgHost {
  public:
   virtual ~TAcgHost() = default;
 
-  // Waits without blocking: input, timers and sockets keep being handled meanwhile.
-  virtual void Pause(int milliseconds) = 0;
+  // Runs the step once the pause is over, from the event loop (Qt: a single-shot timer), and
+  // answers true. A host that does not wait (tests, the simulator) answers false and keeps
+  // nothing: the turn driver then runs the step at once, in its own loop.
+  virtual bool After(int milliseconds, const std::function<void()>& step) = 0;
   virtual TAcgDateTime LocalNow() = 0;
   // A new GUID in the 38-character braced registry form.
   virtual std::string NewGuidText() = 0;
@@ -48,16 +53,18 @@ class TAcgHost {
   // The follow-suit warning, naming the led suit.
   virtual void ShowWarning(const std::string& suitName, bool arabic) = 0;
   // The Trex kingdom chooser: the chosen code, or 0 when it was closed without a choice.
-  virtual int ShowSelectTricks(const TAcgKingdomChoice& choice) = 0;
+  virtual void ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answer) = 0;
   // The Tarneeb bid dialog: the chosen bid, or -1 for a pass. The reference is the seat's score
   // in the 41 variants and the highest bid so far in the 63 variant.
-  virtual int ShowIndexPlay(bool is63, int reference, const std::string& caption) = 0;
+  virtual void ShowIndexPlay(bool is63, int reference, const std::string& caption,
+                             TAcgAnswer answer) = 0;
   // The Tarneeb trump dialog: the chosen suit, or 0 when it was closed without a choice.
-  virtual int ShowSelectKindCard(const TAcgSuitChoice& choice) = 0;
-  // The winner dialog; returns once it is closed with OK. onStatistics runs for each press of
-  // its Statistics button while it stays open.
+  virtual void ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer) = 0;
+  // The winner dialog; closed runs once it is closed with OK. onStatistics runs for each press
+  // of its Statistics button while it stays open.
   virtual void ShowWinner(const std::string& text, bool arabic,
-                          const std::function<void()>& onStatistics) = 0;
+                          const std::function<void()>& onStatistics,
+                          const std::function<void()>& closed) = 0;
 };
 
 }  // namespace zelvar

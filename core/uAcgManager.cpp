@@ -228,27 +228,20 @@ void TAcgManager::ResetClientTexts() {
   for (auto& text : ClientTexts) text.clear();
 }
 
-void TAcgManager::DoNewPlayEvent(TAcgSeat seat, bool enableNetwork, int number) {
+void TAcgManager::DoNewPlayEvent(TAcgSeat seat) {
   AddLog("Ma0024");
-  const auto state = static_cast<TAcgStateCard>(seat);
-  if (FTypePlay == tpTarneeb) Raise(OnNewPlayTarneebEvent, state, enableNetwork, number);
-  if (FTypePlay == tpTrex) Raise(OnNewPlayTricksEvent, state, enableNetwork, number);
-}
-
-bool TAcgManager::DoNextPlayerEvent(TAcgSeat seat) {
-  AddLog("Ma0019      - " + GetSeatName(seat));
-  bool result = false;
-  const auto state = static_cast<TAcgStateCard>(seat);
-  if (FTypePlay == tpTarneeb) Raise(OnNextPlayerTarneebEvent, state, result);
-  if (FTypePlay == tpTrex) Raise(OnNextPlayerTricksEvent, state, result);
-  return result;
+  Raise(DealtListener);
+  if (TAcgGame* game = Game()) game->StartDeal(seat);
 }
 
 void TAcgManager::DoSelectCutCardEvent(int index) {
   AddLog("Ma0007");
-  if (FTypePlay == tpTarneeb) Raise(OnSelectCutCardTarneebEvent, index, scNormal);
-  if (FTypePlay == tpTrex) Raise(OnSelectCutCardTrexEvent, index, scNormal);
+  if (TAcgGame* game = Game()) game->CutChosen(index);
 }
+
+void TAcgManager::RegisterGame(TAcgTypePlay type, TAcgGame* game) { FGames[type] = game; }
+
+TAcgGame* TAcgManager::Game() const { return FGames[FTypePlay <= tpTrex ? FTypePlay : tpNone]; }
 
 void TAcgManager::DoAnimationsStartEvent(TAcgSeat seat, int count) {
   Raise(OnAnimationsStartEvent, static_cast<TAcgStateCard>(seat), count);
@@ -258,23 +251,6 @@ void TAcgManager::DoSavePlayEvent() { Raise(OnSavePlayEvent); }
 void TAcgManager::DoRefreshDrawEvent() { Raise(OnRefreshDrawEvent); }
 void TAcgManager::DoSoundEvent(TAcgSound sound) { Raise(OnSoundEvent, sound); }
 void TAcgManager::DoStatisticsEvent() { Raise(OnStatisticsEvent); }
-
-bool TAcgManager::Pause(int milliseconds) {
-  const auto token = FMatchToken;
-  FHost.Pause(milliseconds);
-  return IsMatchAlive(token);
-}
-
-bool TAcgManager::PauseShort() { return Pause(FTimerAnimations); }
-bool TAcgManager::PauseLong() { return Pause(8 * FTimerAnimations); }
-
-void TAcgManager::Defer(std::function<void()> step) {
-  if (DeferStep) {
-    DeferStep(std::move(step));
-  } else {
-    step();
-  }
-}
 
 void TAcgManager::ShowError(const std::string& text) { FHost.ShowErrorBox("Error: " + text); }
 

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "uAcgConst.h"
+#include "uAcgGame.h"
 #include "uAcgHost.h"
+#include "uAcgTurns.h"
 
 namespace zelvar {
 
@@ -87,6 +89,8 @@ struct TAcgMessages {
 int LedSuitIn(const TAcgPile& cards);
 // The seat holds a card of the suit.
 bool HoldsSuitIn(const TAcgPile& cards, TAcgSeat seat, int suit);
+// A card fits the Trex layout when it is a Jack or touches a laid card of its suit.
+bool FitsLayout(const TAcgPile& cards, const TAcgCard& card);
 
 // What a Tarneeb bid is worth when it is made or lost, for a bidder with this score before the
 // deal; anything outside 2..13 is held to the table.
@@ -98,15 +102,11 @@ class TAcgManager {
   TAcgManager(const TAcgManager&) = delete;
   TAcgManager& operator=(const TAcgManager&) = delete;
 
-  // --- Events: raised only when set; the game type picks between the Tarneeb and Trex twins.
+  // --- Events: raised only when set.
   std::function<void(bool uRefresh)> OnPostionMatrixEvent;
   std::function<void(TAcgStateCard uState, int uCount)> OnAnimationsStartEvent;
-  std::function<void(TAcgStateCard uState, bool uEnableNetwork, int uNumber)> OnNewPlayTarneebEvent;
-  std::function<void(TAcgStateCard uState, bool uEnableNetwork, int uNumber)> OnNewPlayTricksEvent;
-  std::function<void(TAcgStateCard uState, bool& uResult)> OnNextPlayerTarneebEvent;
-  std::function<void(TAcgStateCard uState, bool& uResult)> OnNextPlayerTricksEvent;
-  std::function<void(int uIndex, TAcgStateCard uState)> OnSelectCutCardTarneebEvent;
-  std::function<void(int uIndex, TAcgStateCard uState)> OnSelectCutCardTrexEvent;
+  // Draws the next picture of the deal animation; false when the animation is over.
+  std::function<bool()> NextDealFrame;
   std::function<void()> OnSavePlayEvent;
   std::function<void(TAcgLevelDraw uType)> OnTypeDrawEvent;
   std::function<void(int uIndex, TAcgStateCard uState)> OnSelectCardEvent;
@@ -154,6 +154,7 @@ class TAcgManager {
   // Tools that follow a whole game (the simulator's trace) listen here; the game never does.
   std::function<void(const std::string& text, bool important)> LogListener;
   std::function<void()> DealRecordedListener;
+  std::function<void()> DealtListener;
 
   // --- Network state, filled by the network side
   std::array<TAcgClient, 4> Clients{};       // 1..3
@@ -182,6 +183,8 @@ class TAcgManager {
   void StartMatch();
   void NewGame();
   void NewPlay(bool shuffle);
+  // The next deal begins as a step of its own, once the current one has finished.
+  void DealNext(bool shuffle);
   void StartCut(TAcgSeat firstSeat, int packetSize);
   void CutAndDeal(TAcgSeat firstSeat, int packetSize, int cutPosition);
   void EndMatch(const std::string& winnerText);
@@ -207,10 +210,11 @@ class TAcgManager {
   bool IsPersonSeat(TAcgSeat seat) const { return seat == scSouth && !ComputerPlaysSouth; }
   bool ComputerPlaysSouth = false;
 
-  // Runs a step that starts the next deal. Unset, it runs at once inside the current chain, as
-  // the table expects; the simulator sets it to queue the step so chains stay bounded.
-  std::function<void(std::function<void()>)> DeferStep;
-  void Defer(std::function<void()> step);
+  // The game of each type registers itself; the game type picks the one that plays.
+  void RegisterGame(TAcgTypePlay type, TAcgGame* game);
+  TAcgGame* Game() const;
+  TAcgTurns& Turns() { return FTurns; }
+  const TAcgTurns& Turns() const { return FTurns; }
 
   // --- Accessors
   const TAcgCard& GetCard(int index) const;
@@ -225,8 +229,11 @@ class TAcgManager {
   void SetKingdomUsed(int kingdom, bool used);
 
   // --- Card play and tricks
-  // Plays a card for the seat whose turn it is; -1 is a pass, meaningful in the Trex layout only.
+  // Plays the seat's card, or pass (-1, in the Trex layout), when the rules allow it now; the
+  // seat defaults to the card's holder. A refusal shows nothing.
   bool PlayCard(int index, TAcgSeat seat = 0);
+  // Moves a checked card of the seat whose turn it is to the trick in the centre.
+  void PlayToCentre(int index);
   bool HasNotPlayed(TAcgSeat seat) const;
   // The number of cards in the centre; Order[p] is the index of the card at trick position p.
   struct TAcgTrickCards {
@@ -234,7 +241,8 @@ class TAcgManager {
     std::array<int, 5> Order{};
   };
   TAcgTrickCards GetTrickCards() const;
-  bool CheckFollowSuit(int index);
+  // What the person is shown when a click is refused.
+  void ShowRefusal(const TAcgPlayCheck& check);
   // False when the played pile had no room for the whole trick (a damaged position).
   bool CollectTrick();
   void CollectHands();
@@ -244,8 +252,6 @@ class TAcgManager {
   // Ends a deal that cannot be played on, unscored, says so, and deals afresh; a Trex owner
   // chooses the contract again.
   void AbortDeal(const std::string& reason);
-  // The Trex layout lays and passes through PlayCard; the Trex component supplies the rule.
-  std::function<bool(int index, TAcgSeat seat)> PlayTrexLayout;
 
   // --- Saved game
   std::string BuildSaveText() const;
@@ -270,8 +276,7 @@ class TAcgManager {
   void RefreshTable(bool refresh);
   void SyncClients();
   void ResetClientTexts();
-  void DoNewPlayEvent(TAcgSeat seat, bool enableNetwork, int number);
-  bool DoNextPlayerEvent(TAcgSeat seat);
+  void DoNewPlayEvent(TAcgSeat seat);
   void DoSelectCutCardEvent(int index);
   void DoAnimationsStartEvent(TAcgSeat seat, int count);
   void DoSavePlayEvent();
@@ -279,11 +284,10 @@ class TAcgManager {
   void DoSoundEvent(TAcgSound sound);
   void DoStatisticsEvent();
 
-  // --- Pauses. Each answers whether the match it started in is still being played: a new
-  // match, a load or a return to the start page during the wait abandons it.
-  bool PauseShort();
-  bool PauseLong();
-  // Changes whenever the running match is abandoned; deferred steps keep it to check.
+  // --- Pauses of the turn driver, in milliseconds
+  int PauseShort() const { return FTimerAnimations; }
+  int PauseLong() const { return 8 * FTimerAnimations; }
+  // Changes whenever the running match is abandoned: a new match, a load or the start page.
   std::uint64_t MatchToken() const { return FMatchToken; }
   bool IsMatchAlive(std::uint64_t token) const { return token == FMatchToken; }
   void AbandonMatch() { ++FMatchToken; }
@@ -299,19 +303,24 @@ class TAcgManager {
   void GatherDeck();
   bool CheckDeck();
   void FinishDeal();
+  // Picks a loaded deal up at the stage it was saved in.
+  void ResumeDeal();
   void SortCards();
   void FixFirstSeat();
   void ClearPlayCounters();
 
  private:
-  bool Pause(int milliseconds);
-  bool IsTurnCard(int index, int& brokenLedSuit, int& inCentre) const;
   void ShowFollowSuitWarning(int ledSuit);
   void ComputerCut(TAcgSeat firstSeat, int packetSize);
+  void AnimateDeal();
+  void DealAnimated();
+  void CloseMatch(int pausesLeft);
   void DealPackets(TAcgSeat firstSeat, int packetSize);
   void CountTwos();
 
   TAcgHost& FHost;
+  TAcgTurns FTurns{*this};
+  std::array<TAcgGame*, tpTrex + 1> FGames{};
   std::uint64_t FMatchToken = 0;
   std::int32_t FTimerAnimations = 10;
   std::string FServerIP = "127.0.0.1";

@@ -72,19 +72,71 @@ TAcgManager::TAcgTrickCards TAcgManager::GetTrickCards() const {
   return trick;
 }
 
-// The card is in the hand of the seat whose turn it is, and that seat has not played yet.
-// Answers the led suit the card leaves while its hand holds it, in brokenLedSuit (else 0).
-bool TAcgManager::IsTurnCard(int index, int& brokenLedSuit, int& inCentre) const {
-  brokenLedSuit = 0;
-  if (Cards[index].State != CurrentSeat || !IsHandState(CurrentSeat)) return false;
-  const TCentre centre = ScanCentre(Cards, CurrentSeat);
-  if (centre.SeatPlayed) return false;
-  inCentre = centre.Count;
-  const int led = centre.LedSuit;
-  if (led != 0 && Cards[index].Suit != led && HoldsSuitIn(Cards, CurrentSeat, led)) {
-    brokenLedSuit = led;
+bool FitsLayout(const TAcgPile& cards, const TAcgCard& card) {
+  if (card.Rank == RankJack) return true;
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const TAcgCard& laid = cards[i];
+    if (laid.State == scTricks && laid.Suit == card.Suit &&
+        (laid.Rank == card.Rank + 1 || laid.Rank == card.Rank - 1)) {
+      return true;
+    }
   }
-  return true;
+  return false;
+}
+
+namespace {
+
+bool HasLayoutCard(const TAcgPile& cards, TAcgSeat seat) {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (cards[i].State == seat && FitsLayout(cards, cards[i])) return true;
+  }
+  return false;
+}
+
+TAcgPlayCheck Refused(TAcgRefusal refusal, int ledSuit = 0) { return {refusal, ledSuit}; }
+
+TAcgPlayCheck CheckLayoutPlay(const TAcgManager& m, int index, TAcgSeat seat) {
+  if (index == -1) {
+    return HasLayoutCard(m.Cards, seat) ? Refused(TAcgRefusal::LayoutPass) : TAcgPlayCheck{};
+  }
+  if (m.Cards[index].State != seat) return Refused(TAcgRefusal::NotTheTurn);
+  return FitsLayout(m.Cards, m.Cards[index]) ? TAcgPlayCheck{} : Refused(TAcgRefusal::LayoutCard);
+}
+
+TAcgPlayCheck CheckTrickPlay(const TAcgManager& m, int index, TAcgSeat seat) {
+  if (index == -1 || m.Cards[index].State != seat) return Refused(TAcgRefusal::NotTheTurn);
+  const TCentre centre = ScanCentre(m.Cards, seat);
+  if (centre.SeatPlayed || centre.Count >= SeatCount) return Refused(TAcgRefusal::NotTheTurn);
+  const int led = centre.LedSuit;
+  if (led != 0 && m.Cards[index].Suit != led && HoldsSuitIn(m.Cards, seat, led)) {
+    return Refused(TAcgRefusal::FollowSuit, led);
+  }
+  return {};
+}
+
+}  // namespace
+
+// A card from a deal that is not being played (a late click, a stale message) is refused.
+TAcgPlayCheck CheckPlay(const TAcgManager& m, int index, TAcgSeat seat) {
+  const bool turn = m.LevelDraw == ldPlay && IsHandState(seat) && seat == m.CurrentSeat;
+  if (!turn || index < -1 || index == 0 || index > CardsInDeck) {
+    return Refused(TAcgRefusal::NotTheTurn);
+  }
+  if (m.StatePlay() == spTrex) return CheckLayoutPlay(m, index, seat);
+  return CheckTrickPlay(m, index, seat);
+}
+
+bool IsLegal(const TAcgManager& m, int index, TAcgSeat seat) {
+  return static_cast<bool>(CheckPlay(m, index, seat));
+}
+
+std::vector<int> LegalPlays(const TAcgManager& m, TAcgSeat seat) {
+  std::vector<int> plays;
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (m.Cards[i].State == seat && IsLegal(m, i, seat)) plays.push_back(i);
+  }
+  if (plays.empty() && IsLegal(m, -1, seat)) plays.push_back(-1);
+  return plays;
 }
 
 void TAcgManager::ShowFollowSuitWarning(int ledSuit) {
@@ -96,50 +148,47 @@ void TAcgManager::ShowFollowSuitWarning(int ledSuit) {
   FHost.ShowWarning(name, IsArabic);
 }
 
-bool TAcgManager::PlayCard(int index, TAcgSeat seat) {
-  if (FStatePlay == spTrex) {
-    // Cards go to the layout there, not to a trick; the Trex component owns that rule.
-    if (index != -1 && (index < 1 || index > CardsInDeck)) {
-      AddLog("Mes 010 - " + std::to_string(index));
-      return false;
-    }
-    return PlayTrexLayout && LevelDraw == ldPlay && PlayTrexLayout(index, seat);
+void TAcgManager::ShowRefusal(const TAcgPlayCheck& check) {
+  switch (check.Refusal) {
+    case TAcgRefusal::FollowSuit:
+      ShowFollowSuitWarning(check.LedSuit);
+      AddLog(std::to_string(check.LedSuit));
+      AddLog("Ma0012");
+      break;
+    case TAcgRefusal::LayoutCard:
+    case TAcgRefusal::LayoutPass:
+      ShowAcgMessage(check.Refusal == TAcgRefusal::LayoutPass ? Messages.MakeSureCard
+                                                              : Messages.CannotPlayCard);
+      AddLog("لا يوجد ورق لعب");
+      break;
+    default: break;
   }
+}
+
+bool TAcgManager::PlayCard(int index, TAcgSeat seat) {
   AddLog("Ma0013");
-  if (index < 1 || index > CardsInDeck) {
+  if (index != -1 && (index < 1 || index > CardsInDeck)) {
     AddLog("Mes 010 - " + std::to_string(index));
     return false;
   }
-  // A card from a deal that is not being played (a late click, a stale message) is refused.
-  int led = 0, inCentre = 0;
-  if (LevelDraw != ldPlay || !IsTurnCard(index, led, inCentre)) return false;
-  if (led != 0) {
-    ShowFollowSuitWarning(led);
-    return false;
+  if (seat == 0 && index != -1) seat = Cards[index].State;
+  if (!IsLegal(*this, index, seat)) return false;
+  if (TAcgGame* game = Game()) {
+    game->Apply(index, seat);
+  } else {
+    PlayToCentre(index);
   }
-  DoSoundEvent(soCardPlace);
-  TAcgCard& card = Cards[index];
-  card.TrickOrder = inCentre + 1;
-  card.State = ToCenterState(card.State);
-  card.FaceDown = false;
-  CurrentSeat = NextPlayer(CurrentSeat);
   return true;
 }
 
-bool TAcgManager::CheckFollowSuit(int index) {
-  if (index < 1 || index > CardsInDeck) {
-    AddLog("Mes 009 - " + std::to_string(index));
-    return false;
-  }
-  int led = 0, inCentre = 0;
-  if (!IsTurnCard(index, led, inCentre)) return false;
-  if (led != 0) {
-    ShowFollowSuitWarning(led);
-    AddLog(std::to_string(led));
-    AddLog("Ma0012");
-    return false;
-  }
-  return true;
+void TAcgManager::PlayToCentre(int index) {
+  DoSoundEvent(soCardPlace);
+  const TCentre centre = ScanCentre(Cards, CurrentSeat);
+  TAcgCard& card = Cards[index];
+  card.TrickOrder = centre.Count + 1;
+  card.State = ToCenterState(card.State);
+  card.FaceDown = false;
+  CurrentSeat = NextPlayer(CurrentSeat);
 }
 
 bool TAcgManager::CollectTrick() {
@@ -181,10 +230,7 @@ void TAcgManager::AbortDeal(const std::string& reason) {
   LevelDraw = ldNone;
   ShowAcgMessage(Messages.SettingsError);
   if (FTypePlay == tpTrex) SetKingdomUsed(KingdomOfStatePlay(FStatePlay), false);
-  const auto token = FMatchToken;
-  Defer([this, token] {
-    if (IsMatchAlive(token)) NewPlay(true);
-  });
+  DealNext(true);
 }
 
 void TAcgManager::CollectHands() {

@@ -296,32 +296,6 @@ std::string WriteMatch(const SavedGame& game) {
   return text;
 }
 
-bool HoldsAnyCard(const TAcgPile& cards) {
-  return std::any_of(cards.begin() + 1, cards.end(),
-                     [](const TAcgCard& card) { return IsHandState(card.State); });
-}
-
-// Picks the loaded deal up at the stage it was saved in.
-void ResumeDeal(TAcgManager& m) {
-  switch (m.LevelDraw) {
-    case ldCut:
-      // The cut runs again: a computer cutter cuts at once, the person is waited for.
-      m.StartCut(m.FirstSeat, CutPacketSize);
-      break;
-    case ldApportions: m.FinishDeal(); break;
-    case ldSelect: m.DoNewPlayEvent(m.CurrentSeat, false, -1); break;
-    case ldPlay:
-      // A full trick waits for the game component to resolve it, and a deal with every card
-      // played waits to be scored, whoever is to play next.
-      if (m.GetTrickCards().Count == SeatCount || !m.IsPersonSeat(m.CurrentSeat) ||
-          !HoldsAnyCard(m.Cards)) {
-        m.DoNextPlayerEvent(m.CurrentSeat);
-      }
-      break;
-    default: break;
-  }
-}
-
 }  // namespace
 
 std::string TAcgManager::BuildSaveText() const {
@@ -377,8 +351,21 @@ bool TAcgManager::LoadSaveText(const std::string& text) {
   SetTypePlay(static_cast<TAcgTypePlay>(game->TypePlay));
   SetStatePlay(static_cast<TAcgStatePlay>(game->StatePlay));
   RefreshTable(true);
-  ResumeDeal(*this);
+  FTurns.Run([this] { ResumeDeal(); });
   return true;
+}
+
+void TAcgManager::ResumeDeal() {
+  switch (LevelDraw) {
+    case ldCut:
+      // The cut runs again: a computer cutter cuts at once, the person is waited for.
+      StartCut(FirstSeat, CutPacketSize);
+      break;
+    case ldApportions: FinishDeal(); break;
+    case ldSelect: DoNewPlayEvent(CurrentSeat); break;
+    case ldPlay: FTurns.PlayOn(); break;
+    default: break;
+  }
 }
 
 }  // namespace zelvar

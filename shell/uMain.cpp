@@ -92,7 +92,7 @@ void TfrmMain::WireComponents() {
   };
   m.OnStatisticsEvent = [this] { ShowStatistics(); };
   m.OnSoundEvent = [this](TAcgSound sound) { OnSound(sound); };
-  FTricks.SelectPassEvent = [this](int, TAcgStateCard seat) { PlayHumanCard(-1, seat); };
+  m.Turns().OnWaitForSeat = [this](TAcgSeat) { PlaySouthNow(); };
   FTable->OnNew = [this](QObject*) { StartSelectedGame(); };
   FTable->OnLoad = [this](QObject*) { LoadSavedGame(); };
   FTable->OnOption = [this](QObject*) { ShowOptions(); };

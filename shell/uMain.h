@@ -67,7 +67,6 @@ class TfrmMain : public QMainWindow {
   void ChooseGameType(int code);
   void StartSelectedGame();
   void PlayHumanCard(int index, TAcgStateCard state);
-  void ContinueGame();
   void SaveGameToSettings();
   void LoadSavedGame();
   void ShowOptions();
@@ -84,6 +83,7 @@ class TfrmMain : public QMainWindow {
   bool ConfirmClose();
   // The hidden test mode's ALL button: South plays the highest card it may, thirteen times.
   void PlaySouthAutomatically();
+  void PlaySouthNow();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -122,6 +122,7 @@ class TfrmMain : public QMainWindow {
   QPushButton* FButton3 = nullptr;
   QPushButton* FButton1 = nullptr;
   int FStartTicks = 0;
+  int FAutoPlays = 0;  // South's cards still to play by the ALL button
   bool FStartUpDone = false;
   bool WebEnabled = false;
   bool FPilot = false;

@@ -17,8 +17,6 @@ namespace zelvar {
 
 namespace {
 
-constexpr int PacketSize = 3;
-
 bool IsBlank(const QString& text) {
   for (const QChar c : text) {
     if (!c.isSpace() && c.category() != QChar::Other_Control) return false;
@@ -47,44 +45,40 @@ void TfrmMain::StartSelectedGame() {
 }
 
 void TfrmMain::OnCardClick(int index, TAcgStateCard state) {
-  // The network client's cut goes to the master with network play; here South cuts for West.
+  // The network client's cut goes to the master with network play.
   if (FManager->LevelDraw == ldCut) {
-    FManager->CutAndDeal(NextPlayer(scSouth), PacketSize, index);
+    FManager->Turns().PlayerCuts(scSouth, index);
   } else if (FManager->LevelDraw == ldPlay) {
     PlayHumanCard(index, state);
   }
 }
 
-void TfrmMain::OnPassClick(int, TAcgStateCard state) {
-  if (FManager->CurrentSeat == scSouth) PlayHumanCard(-1, state);
-}
+void TfrmMain::OnPassClick(int, TAcgStateCard state) { PlayHumanCard(-1, state); }
 
 void TfrmMain::PlayHumanCard(int index, TAcgStateCard state) {
   TAcgManager& m = *FManager;
   const TAcgSeat seat = index == -1 ? static_cast<TAcgSeat>(state) : m.GetCard(index).State;
-  // The person plays South's cards only; the Trex component may pass for a remote seat.
-  if (seat != scSouth && !m.IsRemoteSeat(seat)) return;
-  if (!m.PlayCard(index, seat)) return;
-  m.RefreshTable(true);
-  if (!m.PauseLong()) return;
-  const TAcgSeat next = NextPlayer(seat);
-  if (m.TypePlay() == tpTarneeb && !FTarneeb.TakeTurn(next)) ContinueGame();
-  if (m.TypePlay() == tpTrex && !FTricks.PlayTurn(next)) ContinueGame();
-}
-
-void TfrmMain::ContinueGame() {
-  if (FManager->TypePlay() == tpTarneeb) FTarneeb.EndTrick();
-  if (FManager->TypePlay() == tpTrex) FTricks.EndTrick();
+  if (seat != scSouth) return;
+  const TAcgPlayCheck check = m.Turns().PlayerPlays(index, seat);
+  // A card clicked out of turn is simply not played; a broken rule is explained.
+  if (check.Refusal != TAcgRefusal::None && check.Refusal != TAcgRefusal::NotTheTurn) {
+    m.ShowRefusal(check);
+  }
 }
 
 void TfrmMain::PlaySouthAutomatically() {
-  for (int run = 0; run < CardsInHand; ++run) {
-    const TAcgManager& m = *FManager;
-    const int led = LedSuitIn(m.Cards);
-    int card = led != 0 ? LastCardOf(m, scSouth, led) : 0;
-    if (card == 0) card = LastCardOf(m, scSouth, 0);
-    if (card != 0) PlayHumanCard(card, scSouth);
-  }
+  FAutoPlays = CardsInHand;
+  PlaySouthNow();
+}
+
+void TfrmMain::PlaySouthNow() {
+  const TAcgManager& m = *FManager;
+  if (FAutoPlays <= 0 || m.Turns().WaitingSeat() != scSouth) return;
+  --FAutoPlays;
+  const int led = LedSuitIn(m.Cards);
+  int card = led != 0 ? LastCardOf(m, scSouth, led) : 0;
+  if (card == 0) card = LastCardOf(m, scSouth, 0);
+  if (card != 0) PlayHumanCard(card, scSouth);
 }
 
 void TfrmMain::SaveGameToSettings() {
@@ -103,10 +97,9 @@ int TfrmMain::LoadedGameType() const {
 void TfrmMain::LoadSavedGame() {
   const QString text = FReg.ReadSaveGame();
   if (IsBlank(text)) return;
-  const auto token = FManager->MatchToken();
   if (!FManager->LoadSaveText(text.toStdString())) return;
   // The menus, caption and flags follow the game that was loaded.
-  if (IsGameRunning() && !FManager->IsMatchAlive(token)) {
+  if (IsGameRunning()) {
     FReg.WriteTypeGames(LoadedGameType());
     ApplyGameType();
   }

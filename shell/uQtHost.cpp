@@ -1,7 +1,6 @@
 #include "shell/uQtHost.h"
 
 #include <QDateTime>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
 #include <QUuid>
@@ -9,14 +8,30 @@
 #include "core/uAcgMessage.h"
 #include "core/uWarning.h"
 #include "core/uWinner.h"
+#include "tarneeb/uIndexPlay.h"
+#include "tarneeb/uSelectKindCard.h"
+#include "trex/uSelectTricks.h"
 
 namespace zelvar {
 
-void TQtHost::Pause(int milliseconds) {
-  // The game waits by handling input, timers and sockets until the time is up.
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
+namespace {
+
+// Opens the dialog over the window and hands its answer on once it closes; meanwhile the event
+// loop runs on as usual.
+template <typename Dialog, typename Read>
+void OpenQuestion(Dialog* dialog, Read read, const TAcgAnswer& answer) {
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QObject::connect(dialog, &QDialog::finished, dialog,
+                   [dialog, read, answer](int result) { answer(read(*dialog, result)); });
+  dialog->open();
+}
+
+}  // namespace
+
+bool TQtHost::After(int milliseconds, const std::function<void()>& step) {
+  // The window owns the game: its timers die with it.
+  QTimer::singleShot(milliseconds, FWindow, step);
+  return true;
 }
 
 TAcgDateTime TQtHost::LocalNow() {
@@ -43,9 +58,36 @@ void TQtHost::ShowWarning(const std::string& suitName, bool arabic) {
   ShowWarningDialog(QString::fromStdString(suitName), arabic, FWindow);
 }
 
+void TQtHost::ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answer) {
+  OpenQuestion(
+      new TfrmSelectTricks(choice, FWindow),
+      [](const TfrmSelectTricks& dialog, int result) {
+        return result == QDialog::Accepted ? dialog.SelectedCode() : 0;
+      },
+      answer);
+}
+
+void TQtHost::ShowIndexPlay(bool is63, int reference, const std::string& caption,
+                            TAcgAnswer answer) {
+  OpenQuestion(
+      new TfrmIndexPlay(is63, reference, QString::fromStdString(caption), FWindow),
+      [](const TfrmIndexPlay& dialog, int) { return dialog.Answer(); }, answer);
+}
+
+void TQtHost::ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer) {
+  OpenQuestion(
+      new TfrmSelectKindCard(choice, FWindow),
+      [](const TfrmSelectKindCard& dialog, int result) {
+        return result == QDialog::Accepted ? dialog.SelectedSuit() : 0;
+      },
+      answer);
+}
+
 void TQtHost::ShowWinner(const std::string& text, bool arabic,
-                         const std::function<void()>& onStatistics) {
+                         const std::function<void()>& onStatistics,
+                         const std::function<void()>& closed) {
   ShowWinnerDialog(QString::fromStdString(text), arabic, onStatistics, FWindow);
+  closed();
 }
 
 }  // namespace zelvar

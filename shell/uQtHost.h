@@ -1,5 +1,6 @@
-// The game's host on Qt: pauses as nested event loops, the local clock, QUuid GUIDs and the
-// modal dialogs, all parented to the main window.
+// The game's host on Qt: pauses as single-shot timers, the local clock, QUuid GUIDs and the
+// dialogs, all parented to the main window. The game's questions open window-modal dialogs
+// whose answers come back from the event loop.
 #pragma once
 
 #include "core/uAcgHost.h"
@@ -12,17 +13,18 @@ class TQtHost : public TAcgHost {
  public:
   explicit TQtHost(QWidget* window) : FWindow(window) {}
 
-  void Pause(int milliseconds) override;
+  bool After(int milliseconds, const std::function<void()>& step) override;
   TAcgDateTime LocalNow() override;
   std::string NewGuidText() override;
   void ShowErrorBox(const std::string& text) override;
   void ShowAcgMessage(const std::string& text, bool arabic) override;
   void ShowWarning(const std::string& suitName, bool arabic) override;
-  int ShowSelectTricks(const TAcgKingdomChoice& choice) override;
-  int ShowIndexPlay(bool is63, int reference, const std::string& caption) override;
-  int ShowSelectKindCard(const TAcgSuitChoice& choice) override;
-  void ShowWinner(const std::string& text, bool arabic,
-                  const std::function<void()>& onStatistics) override;
+  void ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answer) override;
+  void ShowIndexPlay(bool is63, int reference, const std::string& caption,
+                     TAcgAnswer answer) override;
+  void ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer) override;
+  void ShowWinner(const std::string& text, bool arabic, const std::function<void()>& onStatistics,
+                  const std::function<void()>& closed) override;
 
  private:
   QWidget* FWindow;

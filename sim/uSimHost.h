@@ -22,8 +22,11 @@ class TSimHost : public TAcgHost {
   bool NilGuids = false;
   // Called with the winner text when a match ends.
   std::function<void(const std::string&)> OnWinner;
+  // While set, the game stops where it would go on: every step after a pause is dropped.
+  bool Stopped = false;
 
-  void Pause(int) override {}
+  // No pause waits: the turn driver runs the next step at once.
+  bool After(int, const std::function<void()>&) override { return Stopped; }
   TAcgDateTime LocalNow() override;
   std::string NewGuidText() override;
   void ShowErrorBox(const std::string& text) override { throw TSimBreach(text); }
@@ -31,17 +34,19 @@ class TSimHost : public TAcgHost {
   void ShowWarning(const std::string& suitName, bool) override {
     throw TSimBreach("a computer broke the follow-suit rule in " + suitName);
   }
-  int ShowSelectTricks(const TAcgKingdomChoice&) override {
+  void ShowSelectTricks(const TAcgKingdomChoice&, TAcgAnswer) override {
     throw TSimBreach("the kingdom chooser was shown with no person at the table");
   }
-  int ShowIndexPlay(bool, int, const std::string&) override {
+  void ShowIndexPlay(bool, int, const std::string&, TAcgAnswer) override {
     throw TSimBreach("the bid dialog was shown with no person at the table");
   }
-  int ShowSelectKindCard(const TAcgSuitChoice&) override {
+  void ShowSelectKindCard(const TAcgSuitChoice&, TAcgAnswer) override {
     throw TSimBreach("the trump dialog was shown with no person at the table");
   }
-  void ShowWinner(const std::string& text, bool, const std::function<void()>&) override {
+  void ShowWinner(const std::string& text, bool, const std::function<void()>&,
+                  const std::function<void()>& closed) override {
     if (OnWinner) OnWinner(text);
+    closed();
   }
 
  private:

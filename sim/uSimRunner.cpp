@@ -28,16 +28,10 @@ TSimRunner::TSimRunner(const TSimOptions& options, std::ostream& trace)
 void TSimRunner::Wire() {
   FManager.ComputerPlaysSouth = true;
   FManager.SetLevel(FOptions.Level);
-  FManager.DeferStep = [this](std::function<void()> step) { FSteps.push_back(std::move(step)); };
   FTricks.SetManager(&FManager);
   FTarneeb.SetManager(&FManager);
   // The deal is recorded as dealt before the game component sees it.
-  for (auto* event : {&FManager.OnNewPlayTricksEvent, &FManager.OnNewPlayTarneebEvent}) {
-    *event = [this, game = *event](TAcgStateCard s, bool network, int number) {
-      if (!network) OnDealt();
-      game(s, network, number);
-    };
-  }
+  FManager.DealtListener = [this] { OnDealt(); };
   if (FOptions.Checks) FManager.OnPostionMatrixEvent = [this](bool) { CheckTable(); };
   FManager.DealRecordedListener = [this] { OnScored(); };
   FHost.OnWinner = [this](const std::string& text) { OnWinner(text); };
@@ -51,7 +45,6 @@ void TSimRunner::Wire() {
 void TSimRunner::PlayMatch() {
   ++FMatch;
   FDeal = 0;
-  FSteps.clear();
   const TSimGame game = FOptions.Game;
   const bool trex = game == TSimGame::Trex || game == TSimGame::TrexCompany;
   FManager.IsMulti = game == TSimGame::TrexCompany || game == TSimGame::Tarneeb41Company ||
@@ -59,29 +52,21 @@ void TSimRunner::PlayMatch() {
   FManager.Is63 = game == TSimGame::Tarneeb63;
   FManager.RulesMode = FOptions.RulesMode;
   FManager.SetTypePlay(trex ? tpTrex : tpTarneeb);
+  // The turn driver plays the whole match in its loop: each deal starts from there, not inside
+  // the one before, so the stack stays flat.
   FManager.StartMatch();
-  RunSteps([] { return false; });
 }
 
 bool TSimRunner::PlayOn(const std::string& saveText, int deals) {
-  FSteps.clear();
   FLastTable = TAcgPile{};
   // A text without pairs leaves a fresh game, with no deck to check.
   FTableDealt = saveText.find(';') != std::string::npos;
-  const int matchesBefore = FResult.Matches;
-  const int scoredBefore = FScored;
-  if (!FManager.LoadSaveText(saveText)) return false;
-  RunSteps([&] { return FScored >= scoredBefore + deals || FResult.Matches != matchesBefore; });
-  return true;
-}
-
-// Each deal starts from here, not inside the one before, so the stack stays flat.
-void TSimRunner::RunSteps(const std::function<bool()>& done) {
-  while (!FSteps.empty() && !done()) {
-    auto step = std::move(FSteps.front());
-    FSteps.pop_front();
-    step();
-  }
+  FScoredToStop = deals;
+  FHost.Stopped = deals <= 0;
+  const bool loaded = FManager.LoadSaveText(saveText);
+  FHost.Stopped = false;
+  FScoredToStop = -1;
+  return loaded;
 }
 
 void TSimRunner::OnDealt() {
@@ -105,7 +90,7 @@ void TSimRunner::OnDealt() {
 }
 
 void TSimRunner::OnScored() {
-  ++FScored;
+  if (FScoredToStop > 0 && --FScoredToStop == 0) FHost.Stopped = true;
   TAcgPerSeat<std::int64_t> sums{};
   for (int d = 1; d <= FManager.HistoryCount; ++d) {
     const auto record = FManager.GetHistoryRecord(d);

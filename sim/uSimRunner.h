@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -60,7 +59,6 @@ class TSimRunner {
   void OnWinner(const std::string& text);
   void CheckTable();
   void CheckPlay(int index);
-  void RunSteps(const std::function<bool()>& done);
   int WinnerSeat(const std::string& text) const;
 
   TSimOptions FOptions;
@@ -69,12 +67,11 @@ class TSimRunner {
   TAcgManager FManager{FHost};
   TAcgTricks FTricks;
   TAcgTarneeb FTarneeb;
-  std::deque<std::function<void()>> FSteps;
   TAcgPile FLastTable{};
   TSimResult FResult;
   int FMatch = 0;
   int FDeal = 0;
-  int FScored = 0;
+  int FScoredToStop = -1;    // deals still to score before a game played on stops
   bool FTableDealt = false;  // the table holds a deck to check
 };
 

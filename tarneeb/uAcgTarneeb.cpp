@@ -38,115 +38,95 @@ void TAcgTarneeb::SetManager(TAcgManager* manager) {
   FManager = manager;
   if (!manager) return;
   manager->AddLog("Tr0034");
-  manager->OnNewPlayTarneebEvent = [this](TAcgStateCard s, bool network, int number) {
-    DoNewPlay(s, network, number);
-  };
-  manager->OnSelectCutCardTarneebEvent = [this](int index, TAcgStateCard) {
-    DoSelectCutCard(index);
-  };
-  manager->OnNextPlayerTarneebEvent = [this](TAcgStateCard s, bool& result) {
-    DoNextPlayer(s, result);
-  };
+  manager->RegisterGame(tpTarneeb, this);
 }
 
-void TAcgTarneeb::DoSelectCutCard(int uIndex) {
+void TAcgTarneeb::CutChosen(int index) {
   TAcgManager& m = *FManager;
   m.AddLog("Tr0031");
   m.TrumpSuit = 0;
-  if (uIndex >= 1 && uIndex <= CardsInDeck && !m.Is63) {
+  if (index >= 1 && index <= CardsInDeck && !m.Is63) {
     m.AddLog("Tr0032");
-    m.TrumpSuit = static_cast<std::uint8_t>(TrumpOfCutSuit(m.Cards[uIndex].Suit));
+    m.TrumpSuit = static_cast<std::uint8_t>(TrumpOfCutSuit(m.Cards[index].Suit));
   }
   m.AddLog("Tr0033");
   m.SetStatePlay(static_cast<TAcgStatePlay>(m.TrumpSuit));
 }
 
-void TAcgTarneeb::DoNewPlay(TAcgStateCard uState, bool uEnableNetwork, int uNumber) {
+void TAcgTarneeb::StartDeal(TAcgSeat) {
   TAcgManager& m = *FManager;
   m.AddLog("Tr0027");
   m.LevelDraw = ldSelect;
-  if (uEnableNetwork) {
-    m.AddLog("Tr0028");
-    RunBidding(uState, true, uNumber);
-    return;
-  }
   m.AddLog("Tr0029");
   ResumePosition = 1;
-  RunBidding(m.CurrentSeat, false, 0);
+  FDealer = m.CurrentSeat;
+  m.AddLog("Tr0001");
+  m.AddLog("StartSelectNumber: " + std::to_string(ResumePosition));
+  m.AddLog("Start: 1");
+  BidAt(1);
 }
 
-void TAcgTarneeb::DoNextPlayer(TAcgStateCard uState, bool& uResult) {
-  FManager->AddLog("Tr0030");
-  uResult = TakeTurn(uState);
-  if (!uResult) uResult = EndTrick();
-}
-
-// The seat's bid at this position; waiting is set when a remote player is being asked.
-int TAcgTarneeb::AskSeatBid(TAcgSeat seat, int position, bool resume, int value, bool& waiting) {
+// The dealer bids last.
+void TAcgTarneeb::BidAt(int position) {
   TAcgManager& m = *FManager;
+  if (position > LastPosition) {
+    EndBidding();
+    return;
+  }
+  TAcgSeat seat = FDealer;
+  for (int p = 0; p < position; ++p) seat = NextPlayer(seat);
+  m.AddLog("State: " + m.GetSeatName(seat));
+  const auto next = [this, position] { BidAt(position + 1); };
   if (m.IsPersonSeat(seat)) {
     m.AddLog("Tr0002");
     m.RefreshTable(true);  // the bids so far are on the table while the person bids
     const int reference = m.Is63 ? m.GetMaxBid() : m.GetScore(seat);
-    return m.Host().ShowIndexPlay(m.Is63, reference, m.IndexPlayCaption);
+    m.Host().ShowIndexPlay(
+        m.Is63, reference, m.IndexPlayCaption,
+        m.Turns().Answering([this, seat, next](int bid) { SeatBid(seat, bid, next); }));
+    return;
   }
   if (m.IsRemoteSeat(seat)) {
     m.AddLog("Tr0003");
-    if (resume && position == ResumePosition) {
-      m.AddLog("Tr0004");
-      return value;
-    }
     m.AddLog("Tr0005");
-    // The network side asks the remote player; its bid comes back through DoNewPlay.
+    // The network side asks the remote player; the bidding goes on from here with its bid.
     ResumePosition = position;
-    waiting = true;
-    return 0;
+    return;
   }
   m.AddLog("Tr0006");
-  return ComputerBidder(m, *this, seat);
+  SeatBid(seat, ComputerBidder(m, *this, seat), next);
 }
 
-void TAcgTarneeb::ShowBid() {
+// The bid goes on the table, and the next seat is asked after a pause.
+void TAcgTarneeb::SeatBid(TAcgSeat seat, int bid, const std::function<void()>& next) {
   TAcgManager& m = *FManager;
+  m.SetSeatBid(seat, bid);
   m.AddLog("Tr0007");
   m.DoRefreshDrawEvent();
+  m.Turns().NextLong([this, next] {
+    FManager->SyncClients();
+    next();
+  });
 }
 
-void TAcgTarneeb::RunBidding(TAcgSeat seat, bool resume, int value) {
-  if (!FManager) return;
-  TAcgManager& m = *FManager;
-  const int start = resume ? ResumePosition : 1;
-  m.AddLog("Tr0001");
-  m.AddLog("StartSelectNumber: " + std::to_string(ResumePosition));
-  m.AddLog("Start: " + std::to_string(start));
-  if (resume) seat = PrevSeat(seat);
-  const auto token = m.MatchToken();
-  for (int position = start; position <= LastPosition; ++position) {
-    if (m.IsIdle() || !m.IsMatchAlive(token)) return;
-    seat = NextPlayer(seat);
-    m.AddLog("State: " + m.GetSeatName(seat));
-    bool waiting = false;
-    const int bid = AskSeatBid(seat, position, resume, value, waiting);
-    if (waiting || !m.IsMatchAlive(token) || m.IsIdle()) return;
-    m.SetSeatBid(seat, bid);
-    ShowBid();
-    if (!m.PauseLong()) return;
-    m.SyncClients();
-  }
-  // The dealer bid last; the declarer decides the 63 variant.
+// The declarer decides the 63 variant.
+void TAcgTarneeb::EndBidding() {
   if (!BiddingIsValid()) {
     ThrowIn();
     return;
   }
-  if (m.Is63) {
-    Rebid();
-    if (!m.IsMatchAlive(token)) return;
-    NameDeclarer();
-    seat = m.FirstSeat;
+  if (FManager->Is63) {
+    RebidFrom(scEast);
+    return;
   }
+  StartPlay();
+}
+
+void TAcgTarneeb::StartPlay() {
+  TAcgManager& m = *FManager;
   m.AddLog("Tr0008");
   m.LevelDraw = ldPlay;
-  TakeTurn(seat);
+  m.Turns().PlayOn();
 }
 
 bool TAcgTarneeb::BiddingIsValid() const {
@@ -160,28 +140,24 @@ bool TAcgTarneeb::BiddingIsValid() const {
   return sum >= MinBidSum41 && (m.RulesMode != 1 || strong);
 }
 
-void TAcgTarneeb::Rebid() {
+// One round, East first whoever dealt; the highest bid is taken afresh for each seat.
+void TAcgTarneeb::RebidFrom(TAcgSeat first) {
   TAcgManager& m = *FManager;
-  // One round, East first whoever dealt; the highest bid is taken afresh for each seat.
-  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+  for (TAcgSeat seat = first; seat >= scEast && seat <= scNorth; ++seat) {
     if (m.Bids[seat] <= 0 || m.Bids[seat] >= m.GetMaxBid()) continue;
-    const auto token = m.MatchToken();
-    const int bid = AskBid(seat);
-    if (!m.IsMatchAlive(token)) return;
-    m.SetSeatBid(seat, bid);
-    ShowBid();
-    if (!m.PauseLong()) return;
-    m.SyncClients();
+    const auto next = [this, seat] { RebidFrom(static_cast<TAcgSeat>(seat + 1)); };
+    if (m.IsPersonSeat(seat)) {
+      m.Host().ShowIndexPlay(
+          m.Is63, m.GetMaxBid(), m.IndexPlayCaption,
+          m.Turns().Answering([this, seat, next](int bid) { SeatBid(seat, bid, next); }));
+      return;
+    }
+    // Remote players are not asked again: they are out of the re-bid as if they passed.
+    SeatBid(seat, m.IsRemoteSeat(seat) ? -1 : ComputerBidder(m, *this, seat), next);
+    return;
   }
-}
-
-int TAcgTarneeb::AskBid(TAcgSeat seat) {
-  TAcgManager& m = *FManager;
-  if (m.IsPersonSeat(seat))
-    return m.Host().ShowIndexPlay(m.Is63, m.GetMaxBid(), m.IndexPlayCaption);
-  // Remote players are not asked again: they are out of the re-bid as if they passed.
-  if (m.IsRemoteSeat(seat)) return -1;
-  return ComputerBidder(m, *this, seat);
+  NameDeclarer();
+  StartPlay();
 }
 
 void TAcgTarneeb::NameDeclarer() {
@@ -201,11 +177,7 @@ void TAcgTarneeb::ThrowIn() {
   TAcgManager& m = *FManager;
   m.AddLog("Tr0009");
   m.LevelDraw = ldNone;
-  if (!m.PauseLong() || !m.PauseLong()) return;
-  const auto token = m.MatchToken();
-  m.Defer([this, token] {
-    if (FManager->IsMatchAlive(token)) FManager->NewPlay(true);
-  });
+  m.Turns().NextLong([this] { FManager->Turns().NextLong([this] { FManager->DealNext(true); }); });
 }
 
 void TAcgTarneeb::SetPreferredTrump(TAcgSeat seat, int suit) {
@@ -214,19 +186,9 @@ void TAcgTarneeb::SetPreferredTrump(TAcgSeat seat, int suit) {
   }
 }
 
+// A computer or remote declarer's trump.
 int TAcgTarneeb::ChooseTrumpOf(TAcgSeat seat) {
   TAcgManager& m = *FManager;
-  if (m.IsPersonSeat(seat)) {
-    TAcgSuitChoice choice;
-    choice.Arabic = m.IsArabic;
-    for (int suit = SuitClub; suit <= SuitHeart; ++suit) choice.Labels[suit] = m.GetPlayName(suit);
-    const auto token = m.MatchToken();
-    int suit = 0;
-    while (suit == 0 && m.IsMatchAlive(token) && m.TypePlay() != tpStandard && !m.IsIdle()) {
-      suit = m.Host().ShowSelectKindCard(choice);
-    }
-    return suit;
-  }
   int suit = PreferredTrump[seat];
   if (suit == 0 && m.IsRemoteSeat(seat) && AskRemoteTrump) suit = AskRemoteTrump(seat);
   // A declarer reloaded from a save, or a remote one not asked, names its hand's best suit.
@@ -235,61 +197,60 @@ int TAcgTarneeb::ChooseTrumpOf(TAcgSeat seat) {
   return suit;
 }
 
-void TAcgTarneeb::ChooseTrump(TAcgSeat seat) {
+// The person declares: the trump dialog comes back until a suit is chosen.
+void TAcgTarneeb::AskTrump(TAcgSeat declarer) {
   TAcgManager& m = *FManager;
-  const int suit = ChooseTrumpOf(seat);
+  TAcgSuitChoice choice;
+  choice.Arabic = m.IsArabic;
+  for (int suit = SuitClub; suit <= SuitHeart; ++suit) choice.Labels[suit] = m.GetPlayName(suit);
+  m.Host().ShowSelectKindCard(choice, m.Turns().Answering([this, declarer](int suit) {
+    if (suit < SuitClub || suit > SuitHeart) {
+      AskTrump(declarer);
+      return;
+    }
+    SetTrump(suit);
+    FManager->Turns().PlayOn();
+  }));
+}
+
+void TAcgTarneeb::SetTrump(int suit) {
+  TAcgManager& m = *FManager;
   if (suit < SuitClub || suit > SuitHeart) return;
   m.TrumpSuit = static_cast<std::uint8_t>(suit);
   m.SetStatePlay(static_cast<TAcgStatePlay>(suit));
   m.DoRefreshDrawEvent();
 }
 
-bool TAcgTarneeb::TakeTurn(TAcgSeat seat) {
-  if (!FManager) return false;
+// Only the declarer names trump, whoever's turn it is.
+bool TAcgTarneeb::BeforeTurn() {
   TAcgManager& m = *FManager;
-  // Turns belong to trick play; a deal still being cut or bid has none.
-  if (m.LevelDraw != ldPlay) return false;
-  const auto token = m.MatchToken();
-  // Only the declarer names trump, whoever's turn it is.
-  if (m.Is63 && m.TrumpSuit == 0) ChooseTrump(m.FirstSeat);
-  if (!m.IsMatchAlive(token)) return true;
-  m.AddLog("Tr0010      - " + m.GetSeatName(seat));
-  bool handsEmpty = true;
-  for (int i = 1; i <= CardsInDeck && handsEmpty; ++i) handsEmpty = !IsHandState(m.Cards[i].State);
-  if (m.IsTrickStuck()) {
-    m.AbortDeal("a trick that cannot be completed");
-    return true;
-  }
-  if (m.IsPersonSeat(seat) || !m.HasNotPlayed(seat) || handsEmpty) {
-    m.AddLog("Tr0014");
-    EndTrick();
+  if (!m.Is63 || m.TrumpSuit != 0) return true;
+  if (m.IsPersonSeat(m.FirstSeat)) {
+    AskTrump(m.FirstSeat);
     return false;
   }
-  if (m.IsRemoteSeat(seat)) {
-    m.AddLog("Tr0011");
-    m.SyncClients();
-    return false;
-  }
-  m.AddLog("Tr0012");
-  m.AddLog("State: " + m.GetSeatName(seat));
-  const bool played = ComputerPlay(m, seat);
-  // An abandoned chain stops here; true keeps the callers from touching the new match.
-  if (!m.IsMatchAlive(token)) return true;
-  if (!played) {
-    m.AddLog("Tr0035");
-    return false;
-  }
-  m.AddLog("Tr0013");
-  m.SyncClients();
-  if (!TakeTurn(NextPlayer(seat))) EndTrick();
+  SetTrump(ChooseTrumpOf(m.FirstSeat));
   return true;
 }
 
-bool TAcgTarneeb::ResolveTrick() {
+const char* TAcgTarneeb::WhyStuck() const {
+  return FManager->IsTrickStuck() ? "a trick that cannot be completed" : nullptr;
+}
+
+int TAcgTarneeb::ChooseCard(TAcgSeat seat) {
+  TAcgManager& m = *FManager;
+  m.AddLog("Tr0012");
+  m.AddLog("State: " + m.GetSeatName(seat));
+  return ChooseTarneebCard(m, seat);
+}
+
+void TAcgTarneeb::Apply(int index, TAcgSeat) { FManager->PlayToCentre(index); }
+
+TAcgTrickEnd TAcgTarneeb::ResolveTrick() {
   TAcgManager& m = *FManager;
   m.AddLog("Tr0015");
   const auto trick = m.GetTrickCards();
-  if (std::count(trick.Order.begin() + 1, trick.Order.end(), 0) != 0) return false;
+  if (std::count(trick.Order.begin() + 1, trick.Order.end(), 0) != 0) return TAcgTrickEnd::None;
   m.AddLog("Tr0016");
   const auto highestOf = [&](int suit) {
     int best = 0;
@@ -305,30 +266,13 @@ bool TAcgTarneeb::ResolveTrick() {
   if (winner == 0) winner = highestOf(m.Cards[trick.Order[1]].Suit);
   if (winner == 0) {
     m.ShowError("Mes 002");
-    return false;
+    return TAcgTrickEnd::None;
   }
   m.AddLog("Tr0017");
   const TAcgSeat seat = FromCenterState(m.Cards[winner].State);
   ++m.Taken[seat];
   m.CurrentSeat = seat;
-  return true;
-}
-
-bool TAcgTarneeb::EndTrick() {
-  TAcgManager& m = *FManager;
-  m.AddLog("Tr0024");
-  if (ResolveTrick()) {
-    m.AddLog("Tr0025");
-    if (!m.CollectTrick()) {
-      m.AbortDeal("no room for the trick in the played pile");
-      return true;
-    }
-    m.RefreshTable(true);
-    if (!m.PauseShort()) return true;
-    if (!EndDeal()) TakeTurn(m.CurrentSeat);  // the winner leads
-  }
-  m.AddLog("Tr0026");
-  return EndDeal();
+  return TAcgTrickEnd::Resolved;
 }
 
 TAcgPerSeat<std::int32_t> TAcgTarneeb::DealChanges() const {
@@ -413,14 +357,6 @@ bool TAcgTarneeb::EndDeal() {
   return true;
 }
 
-void TAcgTarneeb::StartNextDeal() {
-  const auto token = FManager->MatchToken();
-  FManager->Defer([this, token] {
-    TAcgManager& m = *FManager;
-    if (!m.IsMatchAlive(token)) return;
-    m.NewPlay(false);
-    if (m.IsMatchAlive(token)) TakeTurn(m.CurrentSeat);
-  });
-}
+void TAcgTarneeb::StartNextDeal() { FManager->DealNext(false); }
 
 }  // namespace zelvar

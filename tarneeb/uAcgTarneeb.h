@@ -13,7 +13,7 @@ class TAcgTarneeb;
 // How a computer seat bids; tests script it.
 using TAcgBidder = std::function<int(TAcgManager&, TAcgTarneeb&, TAcgSeat)>;
 
-class TAcgTarneeb {
+class TAcgTarneeb : public TAcgGame {
  public:
   TAcgTarneeb();
   TAcgTarneeb(const TAcgTarneeb&) = delete;
@@ -31,31 +31,37 @@ class TAcgTarneeb {
   TAcgManager* Manager() const { return FManager; }
   void SetManager(TAcgManager* manager);
 
-  void DoNewPlay(TAcgStateCard uState, bool uEnableNetwork, int uNumber);
-  void DoSelectCutCard(int uIndex);
-  void DoNextPlayer(TAcgStateCard uState, bool& uResult);
-  void RunBidding(TAcgSeat seat, bool resume, int value);
-  int AskBid(TAcgSeat seat);
-  void ChooseTrump(TAcgSeat seat);
+  // --- The game, as the turn driver sees it
+  void CutChosen(int index) override;
+  void StartDeal(TAcgSeat dealer) override;
+  bool BeforeTurn() override;
+  const char* WhyStuck() const override;
+  int ChooseCard(TAcgSeat seat) override;
+  void Apply(int index, TAcgSeat seat) override;
+  TAcgTrickEnd ResolveTrick() override;
+  bool EndDeal() override;
+
   void SetPreferredTrump(TAcgSeat seat, int suit);
-  bool TakeTurn(TAcgSeat seat);
-  bool ResolveTrick();
-  bool EndTrick();
-  bool EndDeal();
 
  private:
-  int AskSeatBid(TAcgSeat seat, int position, bool resume, int value, bool& waiting);
-  void ShowBid();
+  // The bidding runs position by position, East first in the 63 re-bid.
+  void BidAt(int position);
+  void SeatBid(TAcgSeat seat, int bid, const std::function<void()>& next);
+  void EndBidding();
+  void RebidFrom(TAcgSeat seat);
+  void StartPlay();
   bool BiddingIsValid() const;
-  void Rebid();
   void NameDeclarer();
   void ThrowIn();
+  void AskTrump(TAcgSeat declarer);
+  void SetTrump(int suit);
   TAcgPerSeat<std::int32_t> DealChanges() const;
   TAcgSeat FindWinner() const;
   void StartNextDeal();
   int ChooseTrumpOf(TAcgSeat seat);
 
   TAcgManager* FManager = nullptr;
+  TAcgSeat FDealer = 0;  // the seat before the first bidder
 };
 
 }  // namespace zelvar

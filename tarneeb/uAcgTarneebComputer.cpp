@@ -434,7 +434,7 @@ int PlayFourth(D& d) {
   return -1;
 }
 
-bool ComputerPlay(TAcgManager& m, TAcgSeat seat) {
+int ChooseTarneebCard(TAcgManager& m, TAcgSeat seat) {
   D d = BuildTarneebDecision(m, seat);
   int card = PlayAtPosition(d);
   // No rule fired: the highest card of the led suit, else the last card in hand.
@@ -445,12 +445,9 @@ bool ComputerPlay(TAcgManager& m, TAcgSeat seat) {
   }
   if (card == 0) {
     m.AddLog("-1", true);
-    return false;
+    return -1;
   }
-  if (!m.PlayCard(card, seat)) return false;
-  m.RefreshTable(true);
-  m.PauseLong();
-  return true;
+  return card;
 }
 
 }  // namespace zelvar

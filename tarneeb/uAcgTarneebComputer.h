@@ -90,7 +90,7 @@ int PlaySecond(TAcgTarneebDecision& d);
 int PlayThird(TAcgTarneebDecision& d);
 int PlayFourth(TAcgTarneebDecision& d);
 
-// True when a card was played (then the table is redrawn and the game pauses).
-bool ComputerPlay(TAcgManager& manager, TAcgSeat seat);
+// The computer's card for the seat, -1 when it holds none; the turn driver plays it.
+int ChooseTarneebCard(TAcgManager& manager, TAcgSeat seat);
 
 }  // namespace zelvar

@@ -12,9 +12,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/uAcgMessage.h"
 #include "core/uAcgManager.h"
-#include "shell/uQtHost.h"
+#include "core/uAcgMessage.h"
 
 namespace zelvar {
 
@@ -234,10 +233,6 @@ int ShowIndexPlayDialog(bool is63, int reference, const QString& caption, QWidge
   const int answer = dialog ? dialog->Answer() : fallback;
   delete dialog;
   return answer;
-}
-
-int TQtHost::ShowIndexPlay(bool is63, int reference, const std::string& caption) {
-  return ShowIndexPlayDialog(is63, reference, QString::fromStdString(caption), FWindow);
 }
 
 }  // namespace zelvar

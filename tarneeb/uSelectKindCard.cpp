@@ -12,7 +12,6 @@
 
 #include "core/uAcgConst.h"
 #include "core/uAcgMessage.h"
-#include "shell/uQtHost.h"
 #include "trex/uSelectTricks.h"
 #include "view/uAcgPicture.h"
 
@@ -154,10 +153,6 @@ int ShowSelectKindCardDialog(const TAcgSuitChoice& choice, QWidget* parent) {
   const int suit = dialog && result == QDialog::Accepted ? dialog->SelectedSuit() : 0;
   delete dialog;
   return suit;
-}
-
-int TQtHost::ShowSelectKindCard(const TAcgSuitChoice& choice) {
-  return ShowSelectKindCardDialog(choice, FWindow);
 }
 
 }  // namespace zelvar

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int DrawWord = 0;
 const char* const DrawText = "تعادل";  // a draw, in either language
-const char* const RefusedMoveLog = "لا يوجد ورق لعب";
 constexpr std::int32_t NoCandidate = -1000000;
 constexpr std::array<int, SeatCount> FinishPoints{200, 150, 100, 50};
 
@@ -33,41 +32,29 @@ void TAcgTricks::SetManager(TAcgManager* manager) {
   FManager = manager;
   if (!manager) return;
   manager->AddLog("Tk0003");
-  manager->OnNewPlayTricksEvent = [this](TAcgStateCard s, bool network, int number) {
-    DoNewPlay(s, network, number);
-  };
-  manager->OnSelectCutCardTrexEvent = [this](int index, TAcgStateCard s) {
-    DoSelectCutCard(index, s);
-  };
-  manager->OnNextPlayerTricksEvent = [this](TAcgStateCard s, bool& result) {
-    DoNextPlayer(s, result);
-  };
-  manager->PlayTrexLayout = [this](int index, TAcgSeat seat) { return PlayLayout(index, seat); };
+  manager->RegisterGame(tpTrex, this);
 }
 
-void TAcgTricks::DoSelectCutCard(int, TAcgStateCard) { FManager->TrumpSuit = 0; }
+void TAcgTricks::CutChosen(int) { FManager->TrumpSuit = 0; }
 
-void TAcgTricks::DoNewPlay(TAcgStateCard uState, bool uEnableNetwork, int uNumber) {
+void TAcgTricks::StartDeal(TAcgSeat owner) {
   TAcgManager& m = *FManager;
   m.AddLog("Tk0001");
   m.LevelDraw = ldSelect;
   FinishOrder.fill(0);
-  int code = uNumber;
-  if (!uEnableNetwork) {
-    // A remote owner is asked by the network side; its answer comes back here.
-    if (m.IsRemoteSeat(uState)) return;
-    const auto token = m.MatchToken();
-    code = ChooseKingdom(uState);
-    if (!m.IsMatchAlive(token)) return;
+  // A remote owner is asked by the network side; its answer comes to StartKingdom.
+  if (m.IsRemoteSeat(owner)) return;
+  if (m.IsPersonSeat(owner)) {
+    // The table shows who owns the deal before the person is asked.
+    m.RefreshTable(true);
+    AskKingdom(owner);
+    return;
   }
-  StartKingdom(code);
+  StartKingdom(ComputerChooseKingdom(m, owner));
 }
 
-int TAcgTricks::ChooseKingdom(TAcgSeat seat) {
+void TAcgTricks::AskKingdom(TAcgSeat owner) {
   TAcgManager& m = *FManager;
-  if (!m.IsPersonSeat(seat)) return ComputerChooseKingdom(m, seat);
-  // The table shows who owns the deal before the person is asked.
-  m.RefreshTable(true);
   TAcgKingdomChoice choice;
   choice.ImageFolder = m.DeckFolder;
   choice.Arabic = m.IsArabic;
@@ -76,19 +63,19 @@ int TAcgTricks::ChooseKingdom(TAcgSeat seat) {
     choice.Labels[code] = m.GetPlayName(KingdomStatePlay(code));
   }
   // The chooser comes back until a kingdom is chosen or the person leaves the game.
-  const auto token = m.MatchToken();
-  int code = kgNone;
-  while (code == kgNone && m.IsMatchAlive(token) && !m.IsIdle()) {
-    code = m.Host().ShowSelectTricks(choice);
-  }
-  return code;
+  m.Host().ShowSelectTricks(choice, m.Turns().Answering([this, owner](int code) {
+    if (code == kgNone) {
+      AskKingdom(owner);
+    } else {
+      StartKingdom(code);
+    }
+  }));
 }
 
 void TAcgTricks::StartKingdom(int code) {
   TAcgManager& m = *FManager;
   const TAcgStatePlay kingdom = KingdomStatePlay(code);
-  // A kingdom the owner has played already (a stale or forged choice) starts nothing either.
-  if (kingdom == spNone || m.GetKingdomUsed(code)) {
+  if (kingdom == spNone || m.GetKingdomUsed(code) || m.LevelDraw != ldSelect) {
     m.AddLog("Tk0002 " + std::to_string(code));
     return;
   }
@@ -98,61 +85,34 @@ void TAcgTricks::StartKingdom(int code) {
   m.LevelDraw = ldPlay;
   m.DoRefreshDrawEvent();
   m.SyncClients();
-  PlayTurn(m.CurrentSeat);
+  m.Turns().PlayOn();
 }
 
-bool TAcgTricks::PlayTurn(TAcgSeat seat) {
-  if (!FManager) return false;
-  TAcgManager& m = *FManager;
+bool TAcgTricks::BeforeTurn() {
   CheckFinishers();
-  if (const char* why = WhyStuck(); why != nullptr) {
-    m.AbortDeal(why);
-    return true;
-  }
-  // With no card left anywhere the deal is over, whoever sits here.
-  if (m.IsPersonSeat(seat) || !m.HasNotPlayed(seat) || HandsEmpty()) {
-    CheckEmptyHand(scSouth);
-    EndTrick();
-    return false;
-  }
-  if (m.IsRemoteSeat(seat)) {
-    if (CheckEmptyHand(seat)) m.SyncClients();
-    return false;
-  }
-  const auto token = m.MatchToken();
-  const bool played = ComputerPlayCard(m, *this, seat);
-  // An abandoned chain stops here; true keeps the callers from resolving the new match's trick.
-  if (!m.IsMatchAlive(token)) return true;
-  if (!played) return false;
-  m.SyncClients();
-  if (!PlayTurn(NextPlayer(seat))) EndTrick();
   return true;
 }
 
-bool TAcgTricks::EndTrick() {
+int TAcgTricks::ChooseCard(TAcgSeat seat) { return ChooseTrexCard(*FManager, seat); }
+
+void TAcgTricks::Apply(int index, TAcgSeat seat) {
   TAcgManager& m = *FManager;
-  switch (ResolveTrick()) {
-    case TAcgTrickEnd::DealEnded: return true;
-    case TAcgTrickEnd::None: return EndDeal();
-    case TAcgTrickEnd::Resolved: break;
+  if (m.StatePlay() != spTrex) {
+    m.PlayToCentre(index);
+    return;
   }
-  if (!m.CollectTrick()) {
-    m.AbortDeal("no room for the trick in the played pile");
-    return true;
+  FPassesInRow = index == -1 ? FPassesInRow + 1 : 0;
+  if (index != -1) {
+    TAcgCard& card = m.Cards[index];
+    card.State = scTricks;
+    card.FaceDown = false;
+    card.Shown = true;
+    m.DoSoundEvent(soCardPlace);
   }
-  m.RefreshTable(true);
-  if (!m.PauseShort()) return true;
-  const bool over = EndDeal();
-  if (!over) PlayTurn(m.CurrentSeat);
-  return over;
+  m.CurrentSeat = NextPlayer(seat);
 }
 
-void TAcgTricks::DoNextPlayer(TAcgStateCard uState, bool& uResult) {
-  uResult = PlayTurn(uState);
-  if (!uResult) EndTrick();
-}
-
-TAcgTricks::TAcgTrickEnd TAcgTricks::ResolveTrick() {
+TAcgTrickEnd TAcgTricks::ResolveTrick() {
   TAcgManager& m = *FManager;
   const auto trick = m.GetTrickCards();
   if (trick.Count != SeatCount || std::count(trick.Order.begin() + 1, trick.Order.end(), 0) != 0) {
@@ -224,14 +184,6 @@ bool TAcgTricks::HandsEmpty() const {
   return true;
 }
 
-bool TAcgTricks::CheckEmptyHand(TAcgSeat seat) {
-  if (FManager->StatePlay() != spTrex) return true;
-  const bool empty = !HoldsCards(seat);
-  if (empty && !HandsEmpty() && SelectPassEvent)
-    SelectPassEvent(-1, static_cast<TAcgStateCard>(seat));
-  return empty;
-}
-
 void TAcgTricks::CheckFinishers() {
   TAcgManager& m = *FManager;
   if (m.StatePlay() != spTrex) return;
@@ -247,18 +199,6 @@ void TAcgTricks::CheckFinishers() {
   }
 }
 
-bool FitsLayout(const TAcgPile& cards, const TAcgCard& card) {
-  if (card.Rank == RankJack) return true;
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    const TAcgCard& laid = cards[i];
-    if (laid.State == scTricks && laid.Suit == card.Suit &&
-        (laid.Rank == card.Rank + 1 || laid.Rank == card.Rank - 1)) {
-      return true;
-    }
-  }
-  return false;
-}
-
 bool TAcgTricks::IsLayoutPlayable(int index) const {
   return FitsLayout(FManager->Cards, FManager->Cards[index]);
 }
@@ -268,32 +208,6 @@ bool TAcgTricks::HasLayoutPlayable(TAcgSeat seat) const {
     if (FManager->Cards[i].State == seat && IsLayoutPlayable(i)) return true;
   }
   return false;
-}
-
-bool TAcgTricks::CheckTrexLayout(int index, TAcgSeat seat) {
-  TAcgManager& m = *FManager;
-  const bool pass = index == -1;
-  if (pass ? !HasLayoutPlayable(seat) : IsLayoutPlayable(index)) return true;
-  m.ShowAcgMessage(pass ? m.Messages.MakeSureCard : m.Messages.CannotPlayCard);
-  m.AddLog(RefusedMoveLog);
-  return false;
-}
-
-bool TAcgTricks::PlayLayout(int index, TAcgSeat seat) {
-  TAcgManager& m = *FManager;
-  const TAcgSeat acting = index == -1 ? seat : m.Cards[index].State;
-  if (!IsHandState(acting) || acting != m.CurrentSeat) return false;
-  if (!CheckTrexLayout(index, acting)) return false;
-  FPassesInRow = index == -1 ? FPassesInRow + 1 : 0;
-  if (index != -1) {
-    TAcgCard& card = m.Cards[index];
-    card.State = scTricks;
-    card.FaceDown = false;
-    card.Shown = true;
-    m.DoSoundEvent(soCardPlace);
-  }
-  m.CurrentSeat = NextPlayer(m.CurrentSeat);
-  return true;
 }
 
 TAcgPerSeat<std::int32_t> TAcgTricks::DealPoints() const {
@@ -333,16 +247,7 @@ bool TAcgTricks::EndDeal() {
   return true;
 }
 
-void TAcgTricks::StartNextDeal(bool shuffle) {
-  TAcgManager& m = *FManager;
-  const auto token = m.MatchToken();
-  m.Defer([this, shuffle, token] {
-    TAcgManager& manager = *FManager;
-    if (!manager.IsMatchAlive(token)) return;
-    manager.NewPlay(shuffle);
-    if (manager.IsMatchAlive(token)) PlayTurn(manager.CurrentSeat);
-  });
-}
+void TAcgTricks::StartNextDeal(bool shuffle) { FManager->DealNext(shuffle); }
 
 void TAcgTricks::FinishMatch() {
   TAcgManager& m = *FManager;

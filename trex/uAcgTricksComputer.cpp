@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/uAcgQueries.h"
-#include "trex/uAcgTricks.h"
 
 namespace zelvar {
 
@@ -55,29 +54,16 @@ int TrickFallback(TAcgManager& m, TAcgSeat seat, int ledSuit) {
   return card != 0 ? card : -1;
 }
 
-bool ComputerPlayCard(TAcgManager& m, TAcgTricks&, TAcgSeat seat) {
+int ChooseTrexCard(TAcgManager& m, TAcgSeat seat) {
   const int ledSuit = LedSuitIn(m.Cards);
-  int card = AskKingdomPlayer(m, seat);
+  const int card = AskKingdomPlayer(m, seat);
   if (m.StatePlay() == spTrex) {
-    if (card == -1) {
-      m.AddLog("Pc0001");
-      card = LayoutFallback(m, seat);
-    }
-    const bool accepted = m.PlayCard(card, seat);
-    if (!accepted) m.AddLog("Pc refused " + std::to_string(card));
-    m.RefreshTable(true);
-    m.PauseLong();
-    return accepted;
+    if (card != -1) return card;
+    m.AddLog("Pc0001");
+    return LayoutFallback(m, seat);
   }
-  if (card == -1) card = TrickFallback(m, seat, ledSuit);
-  if (card == -1) {
-    m.AddLog(std::to_string(card));
-    return false;
-  }
-  if (!m.PlayCard(card, seat)) return false;
-  m.RefreshTable(true);
-  m.PauseLong();
-  return true;
+  if (card != -1) return card;
+  return TrickFallback(m, seat, ledSuit);
 }
 
 }  // namespace zelvar

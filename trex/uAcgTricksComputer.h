@@ -1,15 +1,13 @@
-// The computer's card for a Trex seat: the player of the current kingdom decides, simple legal
-// fallbacks cover what it leaves open, and the manager's PlayCard submits the choice.
+// The computer's card for a Trex seat: the player of the current kingdom decides, and simple
+// legal fallbacks cover what it leaves open. The turn driver plays the choice.
 #pragma once
 
 #include "core/uAcgManager.h"
 
 namespace zelvar {
 
-class TAcgTricks;
-
-// True when a card or pass was accepted and the turn moved on.
-bool ComputerPlayCard(TAcgManager& manager, TAcgTricks& tricks, TAcgSeat seat);
+// A card index, or -1: a pass in the layout, nothing found in a trick.
+int ChooseTrexCard(TAcgManager& manager, TAcgSeat seat);
 
 // The kingdom players: a card index 1..52, or -1 when they find nothing.
 int PlayHeartKing(TAcgManager& manager, TAcgSeat seat);

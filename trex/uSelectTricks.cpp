@@ -15,7 +15,6 @@
 
 #include "core/uAcgConst.h"
 #include "core/uAcgMessage.h"
-#include "shell/uQtHost.h"
 #include "trex/uAcgTricks.h"
 #include "view/uAcgPicture.h"
 
@@ -353,10 +352,6 @@ int ShowSelectTricksDialog(const TAcgKingdomChoice& choice, QWidget* parent) {
   const int code = dialog && result == QDialog::Accepted ? dialog->SelectedCode() : 0;
   delete dialog;
   return code;
-}
-
-int TQtHost::ShowSelectTricks(const TAcgKingdomChoice& choice) {
-  return ShowSelectTricksDialog(choice, FWindow);
 }
 
 }  // namespace zelvar

@@ -35,6 +35,7 @@ void TAcgMatrixGround::SetManager(TAcgManager* manager) {
   if (FManager) {
     FManager->OnPostionMatrixEvent = nullptr;
     FManager->OnAnimationsStartEvent = nullptr;
+    FManager->NextDealFrame = nullptr;
     FManager->OnTypeDrawEvent = nullptr;
     FManager->OnSelectCardEvent = nullptr;
     FManager->OnStatePlayEvent = nullptr;
@@ -47,6 +48,7 @@ void TAcgMatrixGround::SetManager(TAcgManager* manager) {
   manager->OnAnimationsStartEvent = [this](TAcgStateCard seat, int count) {
     AnimateDeal(seat, count);
   };
+  manager->NextDealFrame = [this] { return NextDealFrame(); };
   manager->OnTypeDrawEvent = [this](TAcgLevelDraw) {
     CopyFromManager(true);
     FSelectCard = 0;  // a new stage forgets the computer's cut, without a repaint

@@ -102,7 +102,12 @@ class TAcgMatrixGround : public QWidget {
   void LayoutStartPage();
   void LoadDeck();
   void LoadContractPicture(TAcgStatePlay state);
+  // The deal animation is planned at once and drawn a picture at a time, the turn driver
+  // pausing between pictures.
   void AnimateDeal(TAcgStateCard firstSeat, int packetSize);
+  // Shows the next planned cards and redraws: true while a pause should follow. The last call
+  // shows what is left of the plan with the laid-out table and answers false.
+  bool NextDealFrame();
 
   // --- Drawing. Redraw composes the scene and shows it; ComposeScene only composes, so tests
   // and benchmarks can look at a table without a window.
@@ -158,6 +163,14 @@ class TAcgMatrixGround : public QWidget {
 
   TAcgManager* FManager = nullptr;
   TAcgPile FCards{};
+  // A card revealed by the deal animation, turned face up when it is the one shown at the cut.
+  struct TDealCard {
+    int Index = 0;
+    bool Turned = false;
+  };
+  std::vector<TDealCard> FDealFrames;  // one card per picture
+  std::vector<int> FDealTail;          // shown with the laid-out table
+  std::size_t FDealFrame = 0;
   std::array<TAcgResultDraw, scene::MarkerCount + 1> FMarkers{};  // 1..13
   std::array<TTextRect, scene::StartItemCount> FTextItems{};
 

@@ -126,19 +126,17 @@ void TAcgMatrixGround::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TAcgMatrixGround::AnimateDeal(TAcgStateCard firstSeat, int packetSize) {
+  FDealFrames.clear();
+  FDealTail.clear();
+  FDealFrame = 0;
   if (!FManager || FManager->LevelDraw != ldApportions) return;
   if (!IsAnimations || !IsHandState(firstSeat)) {
     Redraw();
     return;
   }
-  TAcgManager& manager = *FManager;
-  const QPointer<TAcgMatrixGround> self(this);
-  // Stops after the card just dealt when the deal was left meanwhile: a new game, a load, a close.
-  const auto dealing = [&](bool paused) {
-    return self && paused && FManager == &manager && manager.LevelDraw == ldApportions;
-  };
-
+  const TAcgManager& manager = *FManager;
   for (int i = 1; i <= CardsInDeck; ++i) FCards[i].Shown = false;
+  std::array<bool, CardsInDeck + 1> planned{};
   int visits = 3;
 
   // Tarneeb 41: the card turned at the cut lies face up before the dealer, then one before each
@@ -148,13 +146,11 @@ void TAcgMatrixGround::AnimateDeal(TAcgStateCard firstSeat, int packetSize) {
     for (int k = 0; k < SeatCount; ++k, seat = PrevSeat(seat)) {
       int top = 0;
       for (int i = 1; i <= CardsInDeck; ++i) {
-        if (FCards[i].State == seat && !FCards[i].Shown) top = i;
+        if (FCards[i].State == seat && !planned[i]) top = i;
       }
       if (top == 0) continue;
-      FCards[top].Shown = true;
-      FCards[top].FaceDown = false;
-      Redraw();
-      if (!dealing(manager.PauseShort())) return;
+      planned[top] = true;
+      FDealFrames.push_back({top, true});
     }
     visits = 4;
   }
@@ -175,20 +171,34 @@ void TAcgMatrixGround::AnimateDeal(TAcgStateCard firstSeat, int packetSize) {
     for (int v = 0; v < visits; ++v, seat = NextPlayer(seat)) {
       int packetLeft = packet;
       for (int i = 1; i <= CardsInDeck && packetLeft > 0; ++i) {
-        if (FCards[i].State != seat || FCards[i].Shown) continue;
-        FCards[i].Shown = true;
+        if (FCards[i].State != seat || planned[i]) continue;
+        planned[i] = true;
         --packetLeft;
         --toCome[seat];
-        bool paused = true;
         if (++revealed <= pausedCards) {
-          Redraw();
-          paused = manager.PauseShort();
+          FDealFrames.push_back({i, false});
+        } else {
+          FDealTail.push_back(i);
         }
-        if (!dealing(paused)) return;
       }
     }
     more = std::any_of(toCome.begin() + 1, toCome.end(), [&](int n) { return n > packet; });
   }
+}
+
+bool TAcgMatrixGround::NextDealFrame() {
+  if (FDealFrame < FDealFrames.size()) {
+    const TDealCard& next = FDealFrames[FDealFrame++];
+    FCards[next.Index].Shown = true;
+    if (next.Turned) FCards[next.Index].FaceDown = false;
+    Redraw();
+    return true;
+  }
+  for (const int i : FDealTail) FCards[i].Shown = true;
+  FDealFrames.clear();
+  FDealTail.clear();
+  FDealFrame = 0;
+  return false;
 }
 
 void TAcgMatrixGround::AddAdvert(const QString& resourceName, const QString& link) {

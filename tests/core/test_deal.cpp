@@ -3,6 +3,7 @@
 #include <map>
 
 #include "support/Fixtures.h"
+#include "support/RecordingGame.h"
 #include "support/TestHost.h"
 
 namespace zelvar {
@@ -34,14 +35,13 @@ TEST_F(Deal, CutPutsTheCardsFromTheCutPointOnTopAndNamesTheCutCard) {
   };
   for (const Case c : {Case{1, 52, 1}, Case{52, 51, 52}, Case{20, 19, 20}}) {
     AwaitCut(tpTrex);
-    int cutIndex = 0;
+    test::RecordingGame game(m, tpTrex);
     TAcgPile cutDeck{};
-    m.OnSelectCutCardTrexEvent = [&](int index, TAcgStateCard) { cutIndex = index; };
     m.OnTypeDrawEvent = [&](TAcgLevelDraw level) {
       if (level == ldPlay) cutDeck = m.Cards;
     };
     m.CutAndDeal(scSouth, 3, c.position);
-    EXPECT_EQ(cutIndex, c.eventIndex) << "cut at " << c.position;
+    EXPECT_EQ(game.Cuts, std::vector<int>{c.eventIndex}) << "cut at " << c.position;
     EXPECT_EQ(CardNumber(cutDeck[1].Suit, cutDeck[1].Rank), c.firstCardNumber);
     EXPECT_EQ(CardNumber(cutDeck[52].Suit, cutDeck[52].Rank), (c.firstCardNumber + 50) % 52 + 1);
   }
@@ -155,14 +155,13 @@ TEST_F(Deal, FirstDealOfAMatchIsPinnedByClockAndGuids) {
 
 TEST_F(Deal, TrexFirstDealGoesToTheSevenOfHearts) {
   m.SetTypePlay(tpTrex);
-  TAcgSeat newPlaySeat = 0;
-  m.OnNewPlayTricksEvent = [&](TAcgStateCard seat, bool, int) { newPlaySeat = seat; };
+  test::RecordingGame game(m, tpTrex);
   StartAndCut(m, 9);
   const TAcgSeat holder = m.Cards[CardNumber(SuitHeart, RankSeven)].State;
   EXPECT_EQ(m.FirstSeat, holder);
   EXPECT_EQ(m.CurrentSeat, holder);
   EXPECT_EQ(m.MatchFirstSeat, holder);
-  EXPECT_EQ(newPlaySeat, holder);
+  EXPECT_EQ(game.Deals, std::vector<int>{holder});
   // Later deals keep their owner even when every score is back at zero.
   m.HistoryCount = 5;
   m.FirstSeat = NextPlayer(holder);
@@ -184,17 +183,14 @@ TEST_F(Deal, NewGameDrawsEveryFirstSeat) {
 TEST_F(Deal, AnAbandonedComputerCutDoesNotDeal) {
   m.SetTypePlay(tpTarneeb);
   int deals = 0;
-  int saves = 0;
   m.OnAnimationsStartEvent = [&](TAcgStateCard, int) { ++deals; };
-  m.OnSavePlayEvent = [&] { ++saves; };
   // The person starts a new match while the first cutter is still thinking.
   for (int attempt = 0; attempt < 8; ++attempt) {
-    deals = saves = 0;
+    deals = 0;
     host.DuringPause = [&] { m.StartMatch(); };
     m.StartMatch();
-    if (host.DuringPause) continue;  // the person had to cut: no pause to interrupt
-    EXPECT_EQ(deals, m.LevelDraw == ldCut ? 0 : 1);
-    EXPECT_EQ(saves, 1);  // the new match's cut only
+    if (host.DuringPause) continue;                  // the person had to cut: no pause to interrupt
+    EXPECT_EQ(deals, m.LevelDraw == ldCut ? 0 : 1);  // the new match's deal only
     return;
   }
   FAIL() << "no match began with a computer cut";
@@ -202,14 +198,13 @@ TEST_F(Deal, AnAbandonedComputerCutDoesNotDeal) {
 
 TEST_F(Deal, NewGameDuringTheDealAnimationLeavesTheNewMatchAlone) {
   AwaitCut(tpTrex);
-  bool newPlay = false;
-  m.OnNewPlayTricksEvent = [&](TAcgStateCard, bool, int) { newPlay = true; };
+  test::RecordingGame game(m, tpTrex);
   m.OnAnimationsStartEvent = [&](TAcgStateCard, int) {
     m.OnAnimationsStartEvent = nullptr;
     m.NewGame();
   };
   m.CutAndDeal(scSouth, 3, 10);
-  EXPECT_FALSE(newPlay);
+  EXPECT_TRUE(game.Deals.empty());
   EXPECT_EQ(m.LevelDraw, ldNone);
 }
 

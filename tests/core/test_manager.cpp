@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Fixtures.h"
+#include "support/RecordingGame.h"
 #include "support/TestHost.h"
 
 namespace zelvar {
@@ -138,21 +139,19 @@ TEST_F(Manager, EndMatchAnnouncesTheWinnerAndReturnsToTheStartPage) {
   EXPECT_EQ(host.PausedMilliseconds, 3 * 8 * 10);
 }
 
-TEST_F(Manager, EventRaisersPickTheRunningGame) {
-  int tricks = 0;
-  int tarneeb = 0;
-  m.OnNextPlayerTricksEvent = [&](TAcgStateCard, bool& result) {
-    ++tricks;
-    result = true;
-  };
-  m.OnNextPlayerTarneebEvent = [&](TAcgStateCard, bool&) { ++tarneeb; };
+TEST_F(Manager, TheGameTypePicksTheGameThatPlays) {
+  test::RecordingGame trex(m, tpTrex);
+  test::RecordingGame tarneeb(m, tpTarneeb);
   m.SetTypePlay(tpStandard);
-  EXPECT_FALSE(m.DoNextPlayerEvent(scEast));
+  EXPECT_EQ(m.Game(), nullptr);
+  m.DoNewPlayEvent(scEast);
   m.SetTypePlay(tpTrex);
-  EXPECT_TRUE(m.DoNextPlayerEvent(scEast));
-  EXPECT_EQ(m.AllLog.back(), "Ma0019      - Karim");
-  EXPECT_EQ(tricks, 1);
-  EXPECT_EQ(tarneeb, 0);
+  m.DoNewPlayEvent(scWest);
+  m.DoSelectCutCardEvent(7);
+  EXPECT_EQ(m.AllLog.back(), "Ma0007");
+  EXPECT_EQ(trex.Deals, std::vector<int>{scWest});
+  EXPECT_EQ(trex.Cuts, std::vector<int>{7});
+  EXPECT_TRUE(tarneeb.Deals.empty());
 }
 
 TEST_F(Manager, NewGameClearsTheMatch) {

@@ -39,19 +39,23 @@ class Play : public ::testing::Test {
   TAcgManager m{host};
 };
 
-TEST_F(Play, FollowingSuitIsEnforcedWithAWarningAndTheTurnStays) {
+TEST_F(Play, FollowingSuitIsEnforcedAndOnlyThePersonIsWarned) {
   int placed = 0;
   m.OnSoundEvent = [&](TAcgSound s) { placed += s == soCardPlace; };
   EXPECT_TRUE(m.PlayCard(C2));  // East leads: always legal
   EXPECT_EQ(m.CurrentSeat, scSouth);
   EXPECT_FALSE(m.PlayCard(DJ));  // South still holds clubs
-  EXPECT_EQ(host.Warnings, std::vector<std::string>{"Club"});
+  EXPECT_TRUE(host.Warnings.empty()) << "a refusal shows nothing by itself";
   EXPECT_EQ(m.CurrentSeat, scSouth);
   EXPECT_EQ(m.Cards[DJ].State, scSouth);
-  EXPECT_FALSE(m.CheckFollowSuit(DJ));
+  const TAcgPlayCheck check = CheckPlay(m, DJ, scSouth);
+  EXPECT_EQ(check.Refusal, TAcgRefusal::FollowSuit);
+  m.ShowRefusal(check);
+  EXPECT_EQ(host.Warnings, std::vector<std::string>{"Club"});
   EXPECT_EQ(m.AllLog.back(), "Ma0012");
   EXPECT_EQ(m.AllLog[m.AllLog.size() - 2], "1");
-  EXPECT_TRUE(m.CheckFollowSuit(C4));
+  EXPECT_EQ(LegalPlays(m, scSouth), (std::vector<int>{C4, CK, CA}));
+  EXPECT_TRUE(IsLegal(m, C4, scSouth));
   EXPECT_TRUE(m.PlayCard(C4));
   EXPECT_EQ(placed, 2);
   EXPECT_EQ(m.Cards[C4].State, scCenterSouth);
@@ -86,22 +90,30 @@ TEST_F(Play, RefusesCardsThatAreNotThisSeatsToPlay) {
   ASSERT_TRUE(m.PlayCard(C2));
   m.CurrentSeat = scEast;  // a second card from a seat that already played
   EXPECT_FALSE(m.PlayCard(7));
-  EXPECT_FALSE(m.CheckFollowSuit(-4));
-  EXPECT_EQ(m.AllLog.back(), "Mes 009 - -4");
+  EXPECT_FALSE(m.PlayCard(-1)) << "a pass belongs to the Trex layout";
+  EXPECT_EQ(CheckPlay(m, -4, scEast).Refusal, TAcgRefusal::NotTheTurn);
   EXPECT_TRUE(host.Warnings.empty());
 }
 
-TEST_F(Play, TheLayoutKingdomLeavesTheRuleToTheTrexComponent) {
+TEST_F(Play, TheLayoutTakesJacksAndNeighboursAndAPassOnlyWhenNothingFits) {
   m.SetStatePlay(spTrex);
-  EXPECT_FALSE(m.PlayCard(-1, scEast));  // no layout rule installed
-  std::vector<std::pair<int, int>> asked;
-  m.PlayTrexLayout = [&](int index, TAcgSeat seat) {
-    asked.emplace_back(index, seat);
-    return true;
+  struct Case {
+    const char* why;
+    int index;
+    TAcgRefusal refusal;
   };
-  EXPECT_TRUE(m.PlayCard(-1, scEast));
-  EXPECT_FALSE(m.PlayCard(-2, scEast));
-  EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{-1, scEast}}));
+  // East holds the ten of clubs (index 9) and the Jack of spades (36); nothing is laid yet.
+  const Case cases[] = {
+      {"no Jack laid: the ten touches nothing", 9, TAcgRefusal::LayoutCard},
+      {"a pass while a Jack could be laid", -1, TAcgRefusal::LayoutPass},
+      {"the Jack", 36, TAcgRefusal::None},
+      {"another seat's card", C4, TAcgRefusal::NotTheTurn},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CheckPlay(m, c.index, scEast).Refusal, c.refusal) << c.why;
+  m.Cards[10].State = scTricks;  // North has laid the Jack of clubs
+  EXPECT_EQ(LegalPlays(m, scEast), (std::vector<int>{9, 36}));
+  for (const int i : {9, 36}) m.Cards[i].State = scRecycle;
+  EXPECT_EQ(LegalPlays(m, scEast), std::vector<int>{-1}) << "nothing fits: the pass";
 }
 
 TEST_F(Play, TrickIsCollectedInHandPileOrderKeepingTheOrderOfPlay) {

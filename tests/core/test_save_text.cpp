@@ -10,6 +10,7 @@
 #include "core/uAcgPairs.h"
 #include "sim/uSimRunner.h"
 #include "support/Fixtures.h"
+#include "support/RecordingGame.h"
 #include "support/TestHost.h"
 
 namespace zelvar {
@@ -222,8 +223,7 @@ TEST_F(SaveText, AStateThatCouldNotLoadIsNotWritten) {
 TEST_F(SaveText, AGameSavedMidTrickLoadsToTheSameState) {
   test::TestHost otherHost;
   TAcgManager loaded{otherHost};
-  std::vector<int> offered;
-  loaded.OnNextPlayerTarneebEvent = [&](TAcgStateCard seat, bool&) { offered.push_back(seat); };
+  test::RecordingGame game(loaded, tpTarneeb);
   ASSERT_TRUE(loaded.LoadSaveText(midTrick));
   EXPECT_EQ(loaded.BuildSaveText(), midTrick);
   EXPECT_EQ(loaded.TypePlay(), tpTarneeb);
@@ -239,7 +239,7 @@ TEST_F(SaveText, AGameSavedMidTrickLoadsToTheSameState) {
   EXPECT_EQ(loaded.GetHistoryRecord(2).Points[scSouth], 9);
   EXPECT_EQ(loaded.GetScore(scNorth), 7);
   EXPECT_EQ(loaded.GetBid(scEast), -1);
-  EXPECT_EQ(offered, std::vector<int>{scWest});
+  EXPECT_EQ(game.Turns, std::vector<int>{scWest});
   EXPECT_TRUE(otherHost.Messages.empty());
 }
 
@@ -358,13 +358,13 @@ TEST_F(SaveText, ALoadResumesTheDealAtItsStage) {
   struct Case {
     const char* stage;
     std::string pairs;
-    int offeredTurn;  // seat given to the next-player event, 0 for none
-    int newDeal;      // seat given to the new-play event, 0 for none
+    int offeredTurn;  // seat whose turn trick play resumes at, 0 for none
+    int newDeal;      // seat the deal starts with, 0 for none
     TAcgLevelDraw levelAfter;
   };
   const Case cases[] = {
       {"a computer to play", "", scWest, 0, ldPlay},
-      {"the person to play", "10=6^2;13=6^0;34=2;", 0, 0, ldPlay},
+      {"the person to play", "10=6^2;13=6^0;34=2;", scSouth, 0, ldPlay},
       // West and North complete the trick; it waits to be resolved by the game component.
       {"a full trick", "10=7^9;13=7^3;10=8^10;13=8^4;34=1;", scEast, 0, ldPlay},
       {"the bidding", Redealt() + "33=3;34=4;", 0, scNorth, ldSelect},
@@ -376,13 +376,10 @@ TEST_F(SaveText, ALoadResumesTheDealAtItsStage) {
     SCOPED_TRACE(c.stage);
     test::TestHost otherHost;
     TAcgManager loaded{otherHost};
-    int offered = 0;
-    int newDeal = 0;
-    loaded.OnNextPlayerTarneebEvent = [&](TAcgStateCard seat, bool&) { offered = seat; };
-    loaded.OnNewPlayTarneebEvent = [&](TAcgStateCard seat, bool, int) { newDeal = seat; };
+    test::RecordingGame game(loaded, tpTarneeb);
     ASSERT_TRUE(loaded.LoadSaveText(midTrick + c.pairs));
-    EXPECT_EQ(offered, c.offeredTurn);
-    EXPECT_EQ(newDeal, c.newDeal);
+    EXPECT_EQ(game.Turns.empty() ? 0 : game.Turns.front(), c.offeredTurn);
+    EXPECT_EQ(game.Deals.empty() ? 0 : game.Deals.front(), c.newDeal);
     EXPECT_EQ(loaded.LevelDraw, c.levelAfter);
     EXPECT_TRUE(WholeDeck(loaded));
   }

@@ -128,7 +128,7 @@ class StuckDeal : public ::testing::Test {
   void SetUp() override {
     SetRandomState(0);
     m.ComputerPlaysSouth = true;
-    m.DeferStep = [this](std::function<void()> step) { deferred.push_back(std::move(step)); };
+    host.HoldSteps = true;
     tricks.SetManager(&m);
     tarneeb.SetManager(&m);
     test::DealByHolders(m.Cards, test::DealtHolders);
@@ -136,24 +136,29 @@ class StuckDeal : public ::testing::Test {
     m.FirstSeat = m.CurrentSeat = scEast;
   }
 
+  // Plays on from the table, pause by pause, until the deal is given up.
   void ExpectAbandoned(const std::string& why) {
-    EXPECT_TRUE(LogHas(m, "Deal abandoned - " + why));
+    const std::string line = "Deal abandoned - " + why;
+    m.Turns().PlayOn();
+    for (int pause = 0; pause < 100 && !LogHas(m, line) && !host.Held.empty(); ++pause) {
+      host.RunHeld();
+    }
+    EXPECT_TRUE(LogHas(m, line));
     EXPECT_EQ(host.Messages, std::vector<std::string>{"Error in the settings"});
     EXPECT_EQ(m.LevelDraw, ldNone);
     // The next deal is dealt afresh.
-    EXPECT_EQ(deferred.size(), 1u);
+    EXPECT_EQ(host.Held.size(), 1u);
   }
 
   test::TestHost host;
   TAcgManager m{host};
   TAcgTricks tricks;
   TAcgTarneeb tarneeb;
-  std::vector<std::function<void()>> deferred;
 };
 
 TEST_F(StuckDeal, ATrickWithNoRoomInThePlayedPile) {
   m.SetTypePlay(tpTarneeb);
-  const int trick[] = {1, 2, 3, 4};  // East, South, West and North in turn, in the dealt holders
+  const int trick[] = {1, 2, 3, 4};  // cards of East, West, South and North
   int order = 0;
   for (const int i : trick) {
     m.Cards[i].State = ToCenterState(m.Cards[i].State);
@@ -161,7 +166,6 @@ TEST_F(StuckDeal, ATrickWithNoRoomInThePlayedPile) {
   }
   m.SetPlayedCount(CardsInDeck);
   m.CurrentSeat = FromCenterState(m.Cards[1].State);
-  tarneeb.EndTrick();
   ExpectAbandoned("no room for the trick in the played pile");
 }
 
@@ -170,7 +174,6 @@ TEST_F(StuckDeal, ASeatToPlayWithNoCard) {
   for (int i = 1; i <= CardsInDeck; ++i) {
     if (m.Cards[i].State == scEast) m.Cards[i].State = scRecycle;
   }
-  tarneeb.TakeTurn(scEast);
   ExpectAbandoned("a trick that cannot be completed");
 }
 
@@ -182,7 +185,6 @@ TEST_F(StuckDeal, ALayoutInWhichNoHandCanLay) {
   }
   m.SetKingdomUsed(kgTrex, true);
   m.SetStatePlay(spTrex);
-  tricks.PlayTurn(scEast);
   ExpectAbandoned("a layout in which no hand can lay");
   // The owner chooses the contract again.
   EXPECT_FALSE(m.GetKingdomUsed(kgTrex));
@@ -217,11 +219,18 @@ TEST_P(PositionsReached, AreSavedAndPlayOnFromTheirSave) {
   EXPECT_EQ(table.Result().Matches, Matches);
 }
 
+std::string VariantName(const ::testing::TestParamInfo<sim::TSimGame>& info) {
+  static const char* const names[] = {"Trex", "TrexCompany", "Tarneeb41", "Tarneeb41Company",
+                                      "Tarneeb63"};
+  return names[static_cast<int>(info.param)];
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryVariant, PositionsReached,
                          ::testing::Values(sim::TSimGame::Trex, sim::TSimGame::TrexCompany,
                                            sim::TSimGame::Tarneeb41,
                                            sim::TSimGame::Tarneeb41Company,
-                                           sim::TSimGame::Tarneeb63));
+                                           sim::TSimGame::Tarneeb63),
+                         VariantName);
 
 }  // namespace
 }  // namespace zelvar

@@ -98,7 +98,7 @@ class MainWindow : public ::testing::Test {
     for (int step = 0; step < 400; ++step) {
       if (m.LevelDraw == ldCut && m.IsPersonSeat(PrevSeat(m.FirstSeat))) {
         Click(FindPoint([&](int x, int y) { return window->Table()->CardAt(x, y) > 0; }));
-      } else if (m.LevelDraw == ldPlay && m.CurrentSeat == scSouth) {
+      } else if (m.LevelDraw == ldPlay && m.Turns().WaitingSeat() == scSouth) {
         if (m.HistoryCount >= 1) return;
         window->PlayHumanCard(SouthChoice(), scSouth);
       } else {

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <optional>
+
+#include "core/uAcgHost.h"
 
 namespace zelvar::test {
 
@@ -32,6 +36,20 @@ int RunModal(const std::function<void()>& call, const std::function<void(Dialog*
   safety.start(3000);
   call();
   return shows;
+}
+
+// Asks a question through a host and waits in the event loop for its answer, as the game does;
+// a closed dialog is gone once the answer is back. -99 when no answer came.
+inline int AwaitAnswer(const std::function<void(TAcgAnswer)>& ask) {
+  std::optional<int> answer;
+  ask([&](int value) { answer = value; });
+  QElapsedTimer waited;
+  waited.start();
+  while (!answer && waited.elapsed() < 3000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return answer.value_or(-99);
 }
 
 }  // namespace zelvar::test

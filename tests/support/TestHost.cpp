@@ -13,7 +13,7 @@ int TakeFirst(std::vector<int>& answers, int otherwise) {
 }
 }  // namespace
 
-void TestHost::Pause(int milliseconds) {
+bool TestHost::After(int milliseconds, const std::function<void()>& step) {
   PausedMilliseconds += milliseconds;
   ++PauseCount;
   if (DuringPause) {
@@ -22,32 +22,46 @@ void TestHost::Pause(int milliseconds) {
     DuringPause = nullptr;
     interruption();
   }
+  if (!HoldSteps && !(HoldNextDeals && milliseconds == 0)) return false;
+  Held.push_back(step);
+  return true;
 }
 
-void TestHost::ShowWinner(const std::string& text, bool,
-                          const std::function<void()>& onStatistics) {
+void TestHost::RunHeld() {
+  auto steps = std::move(Held);
+  Held.clear();
+  for (const auto& step : steps) step();
+}
+
+void TestHost::ShowWinner(const std::string& text, bool, const std::function<void()>& onStatistics,
+                          const std::function<void()>& closed) {
   Winners.push_back(text);
   for (int i = 0; i < WinnerStatisticsPresses; ++i) onStatistics();
+  closed();
 }
 
-int TestHost::ShowSelectTricks(const TAcgKingdomChoice& choice) {
+void TestHost::ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answer) {
   ++KingdomChoosers;
-  if (!KingdomAnswers.empty()) return TakeFirst(KingdomAnswers, 0);
-  for (int code = 1; code <= 5; ++code) {
-    if (!choice.Used[code]) return code;
+  int code = 0;
+  if (!KingdomAnswers.empty()) {
+    code = TakeFirst(KingdomAnswers, 0);
+  } else {
+    for (int k = 5; k >= 1; --k) {
+      if (!choice.Used[k]) code = k;
+    }
   }
-  return 0;
+  answer(code);
 }
 
-int TestHost::ShowIndexPlay(bool is63, int reference, const std::string&) {
+void TestHost::ShowIndexPlay(bool is63, int reference, const std::string&, TAcgAnswer answer) {
   BidReferences.push_back(reference);
   const int lowest = is63 ? -1 : reference >= 40 ? 4 : reference >= 30 ? 3 : 2;
-  return TakeFirst(BidAnswers, lowest);
+  answer(TakeFirst(BidAnswers, lowest));
 }
 
-int TestHost::ShowSelectKindCard(const TAcgSuitChoice&) {
+void TestHost::ShowSelectKindCard(const TAcgSuitChoice&, TAcgAnswer answer) {
   ++TrumpChoosers;
-  return TakeFirst(TrumpAnswers, SuitHeart);
+  answer(TakeFirst(TrumpAnswers, SuitHeart));
 }
 
 }  // namespace zelvar::test

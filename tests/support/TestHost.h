@@ -20,6 +20,13 @@ class TestHost : public TAcgHost {
   int PauseCount = 0;
   // Runs inside a pause, as a click or a network message would in the real program.
   std::function<void()> DuringPause;
+  // Keeps the steps after pauses in Held instead of letting the game run on at once; a test
+  // then runs them with RunHeld.
+  bool HoldSteps = false;
+  // Keeps only the steps that begin the next deal (the game's only steps without a pause).
+  bool HoldNextDeals = false;
+  std::vector<std::function<void()>> Held;
+  void RunHeld();
   // Presses of the winner dialog's Statistics button before OK.
   int WinnerStatisticsPresses = 0;
 
@@ -37,17 +44,19 @@ class TestHost : public TAcgHost {
   std::vector<int> TrumpAnswers;
   int TrumpChoosers = 0;
 
-  void Pause(int milliseconds) override;
+  bool After(int milliseconds, const std::function<void()>& step) override;
   TAcgDateTime LocalNow() override { return Now; }
   std::string NewGuidText() override { return Guid; }
   void ShowErrorBox(const std::string& text) override { Errors.push_back(text); }
   void ShowAcgMessage(const std::string& text, bool) override { Messages.push_back(text); }
   void ShowWarning(const std::string& suitName, bool) override { Warnings.push_back(suitName); }
-  int ShowSelectTricks(const TAcgKingdomChoice& choice) override;
-  int ShowIndexPlay(bool is63, int reference, const std::string& caption) override;
-  int ShowSelectKindCard(const TAcgSuitChoice& choice) override;
-  void ShowWinner(const std::string& text, bool,
-                  const std::function<void()>& onStatistics) override;
+  // Each question is answered at once from its script.
+  void ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answer) override;
+  void ShowIndexPlay(bool is63, int reference, const std::string& caption,
+                     TAcgAnswer answer) override;
+  void ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer) override;
+  void ShowWinner(const std::string& text, bool, const std::function<void()>& onStatistics,
+                  const std::function<void()>& closed) override;
 };
 
 }  // namespace zelvar::test

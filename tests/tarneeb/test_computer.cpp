@@ -7,6 +7,7 @@
 #include "core/uAcgTarneebQueries.h"
 #include "support/Hands.h"
 #include "support/TestHost.h"
+#include "tarneeb/uAcgTarneeb.h"
 #include "tarneeb/uAcgTarneebComputer.h"
 
 namespace zelvar {
@@ -46,7 +47,10 @@ std::vector<std::string> Split(const std::string& text) {
 // Spades are trumps throughout; East is the seat that decides.
 class TarneebPlayer : public ::testing::Test {
  protected:
-  void SetUp() override { m.SetTypePlay(tpTarneeb); }
+  void SetUp() override {
+    tarneeb.SetManager(&m);
+    m.SetTypePlay(tpTarneeb);
+  }
 
   // Hands as in Hands.h; tricks are earlier tricks of the deal, "|" between them.
   void Start(const std::string& hands, const std::string& tricks = "", bool multi = false) {
@@ -64,6 +68,7 @@ class TarneebPlayer : public ::testing::Test {
 
   test::TestHost host;
   TAcgManager m{host};
+  TAcgTarneeb tarneeb;
 };
 
 // --- The lead
@@ -380,9 +385,10 @@ TEST_F(TarneebPlayer, LeadRulesPickTheirCards) {
   }
 }
 
-TEST_F(TarneebPlayer, LeadsTheChosenCardAndPausesAfterTheRefresh) {
+TEST_F(TarneebPlayer, LeadsTheChosenCardAndTheDriverPausesAfterTheRefresh) {
   Start("E: S5 S6 C2 C5 C8 C10 DK H5 H7 H8 S: S2 C3 D5 H2 W: S3 C4 D6 H3 N: S4 C6 D7 H4");
-  EXPECT_TRUE(ComputerPlay(m, scEast));
+  host.HoldSteps = true;
+  m.Turns().PlayOn();
   EXPECT_EQ(m.Cards[CardIndex("DK")].State, scCenterEast);
   EXPECT_EQ(m.CurrentSeat, scSouth);
   EXPECT_EQ(m.ComputerLog.back(), "Cr0012");
@@ -391,7 +397,7 @@ TEST_F(TarneebPlayer, LeadsTheChosenCardAndPausesAfterTheRefresh) {
   EXPECT_EQ(host.PausedMilliseconds, 8 * m.TimerAnimations());
 }
 
-// --- The fallback of ComputerPlay
+// --- The fallback of the card choice
 
 TEST_F(TarneebPlayer, WithoutARuleTheSeatPlaysItsLastCardOfTheLedSuitOrOfItsHand) {
   struct Case {
@@ -420,25 +426,15 @@ TEST_F(TarneebPlayer, WithoutARuleTheSeatPlaysItsLastCardOfTheLedSuitOrOfItsHand
     SCOPED_TRACE(std::string(c.hands) + " / " + c.centre);
     Start(c.hands, c.tricks);
     test::PlayToCentre(m, c.centre);
-    EXPECT_TRUE(ComputerPlay(m, scEast));
-    EXPECT_EQ(m.Cards[CardIndex(c.played)].State, scCenterEast);
+    EXPECT_EQ(ChooseTarneebCard(m, scEast), CardIndex(c.played));
     EXPECT_EQ(m.ComputerLog, c.log);
   }
 }
 
-TEST_F(TarneebPlayer, AnEmptyHandPlaysNothing) {
+TEST_F(TarneebPlayer, AnEmptyHandFindsNothing) {
   Start("S: C2 W: C3");
-  EXPECT_FALSE(ComputerPlay(m, scEast));
+  EXPECT_EQ(ChooseTarneebCard(m, scEast), -1);
   EXPECT_EQ(m.ComputerLog.back(), "-1");
-  EXPECT_EQ(host.PauseCount, 0);
-}
-
-TEST_F(TarneebPlayer, ARefusedCardIsNotPlayed) {
-  Start("E: C2 D5 S: C3 W: C4 N: C5");
-  m.CurrentSeat = scSouth;  // not East's turn
-  EXPECT_FALSE(ComputerPlay(m, scEast));
-  EXPECT_EQ(m.Cards[CardIndex("C2")].State, scEast);
-  EXPECT_EQ(host.PauseCount, 0);
 }
 
 // --- Helpers

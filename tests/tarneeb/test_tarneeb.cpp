@@ -18,7 +18,7 @@ class TarneebTable : public ::testing::Test {
     tarneeb.SetManager(&m);
     m.SetTypePlay(tpTarneeb);
     test::DealByHolders(m.Cards, test::DealtHolders);
-    m.DeferStep = [this](std::function<void()> step) { nextDeals.push_back(std::move(step)); };
+    host.HoldNextDeals = true;
     // Computer seats bid from a script: each seat's bids in turn.
     tarneeb.ComputerBidder = [this](TAcgManager&, TAcgTarneeb&, TAcgSeat seat) {
       asked.push_back(seat);
@@ -40,7 +40,7 @@ class TarneebTable : public ::testing::Test {
   void Bid(TAcgSeat dealer) {
     m.FirstSeat = m.CurrentSeat = dealer;
     m.LevelDraw = ldSelect;
-    m.DoNewPlayEvent(dealer, false, -1);
+    m.DoNewPlayEvent(dealer);
   }
 
   void EmptyHands() {
@@ -55,19 +55,19 @@ class TarneebTable : public ::testing::Test {
   TAcgTarneeb tarneeb;
   std::map<int, std::vector<int>> script;
   std::vector<int> asked;
-  std::vector<std::function<void()>> nextDeals;
+  std::vector<std::function<void()>>& nextDeals = host.Held;
 };
 
 TEST_F(TarneebTable, CutCardNamesTheOtherSuitOfItsColour) {
   const std::pair<const char*, int> cases[] = {
       {"H7", SuitDiamond}, {"SA", SuitClub}, {"D2", SuitHeart}, {"CK", SuitSpade}};
   for (const auto& [card, trump] : cases) {
-    tarneeb.DoSelectCutCard(test::CardIndex(card));
+    tarneeb.CutChosen(test::CardIndex(card));
     EXPECT_EQ(m.TrumpSuit, trump) << card;
     EXPECT_EQ(m.StatePlay(), trump);
   }
   Variant(true, true);
-  tarneeb.DoSelectCutCard(test::CardIndex("H7"));
+  tarneeb.CutChosen(test::CardIndex("H7"));
   EXPECT_EQ(m.TrumpSuit, 0) << "the declarer names trump in the 63 variant";
 }
 
@@ -252,13 +252,13 @@ TEST_F(TarneebTable, TrumpWinsTheTrickOtherwiseTheLedSuit) {
   m.LevelDraw = ldPlay;
   test::DealHands(m, "E: C2 S: C9 W: D3 N: CA");
   test::PlayToCentre(m, "E: C2 S: C9 W: D3 N: CA");
-  EXPECT_TRUE(tarneeb.ResolveTrick());
+  EXPECT_EQ(tarneeb.ResolveTrick(), TAcgTrickEnd::Resolved);
   EXPECT_EQ(m.CurrentSeat, scWest);
   EXPECT_EQ(m.Taken[scWest], 1);
   m.TrumpSuit = SuitHeart;
   test::DealHands(m, "E: C2 S: C9 W: D3 N: CA");
   test::PlayToCentre(m, "E: C2 S: C9 W: D3 N: CA");
-  EXPECT_TRUE(tarneeb.ResolveTrick());
+  EXPECT_EQ(tarneeb.ResolveTrick(), TAcgTrickEnd::Resolved);
   EXPECT_EQ(m.CurrentSeat, scNorth);
 }
 

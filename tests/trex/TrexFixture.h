@@ -1,4 +1,4 @@
-// A Trex table on the dealt hands of test::DealtHolders, with the next deal held back.
+// A Trex table on the dealt hands of test::DealtHolders; the game stops at every pause.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,14 +30,14 @@ class TrexTable : public ::testing::Test {
     m.ClearPlayCounters();
     host.Winners.clear();
     host.Messages.clear();
-    nextDeals.clear();
+    host.Held.clear();
     tricks.SetManager(&m);
     m.SetTypePlay(tpTrex);
     DealByHolders(m.Cards, DealtHolders);
     m.FirstSeat = m.MatchFirstSeat = m.CurrentSeat = scEast;
     m.HistoryCount = 0;
-    // The next deal waits here instead of being dealt inside the test.
-    m.DeferStep = [this](std::function<void()> step) { nextDeals.push_back(std::move(step)); };
+    // Whatever follows a pause, the next deal included, waits in host.Held.
+    host.HoldSteps = true;
   }
 
   void StartPlay(TAcgStatePlay kingdom) {
@@ -63,7 +63,6 @@ class TrexTable : public ::testing::Test {
   TestHost host;
   TAcgManager m{host};
   TAcgTricks tricks;
-  std::vector<std::function<void()>> nextDeals;
 };
 
 }  // namespace zelvar::test

@@ -34,24 +34,19 @@ class Dispatcher : public ::testing::Test {
 TEST_F(Dispatcher, TrickFallbackFollowsWithTheHighestOfTheLedSuit) {
   Start(spQueen, "E: C2 S: C4 CK D3 HA W: C3 N: C5", scSouth);
   test::PlayToCentre(m, "E: C2");
-  EXPECT_TRUE(ComputerPlayCard(m, tricks, scSouth));
-  EXPECT_EQ(m.Cards[CardIndex("CK")].State, scCenterSouth);
-  EXPECT_EQ(m.CurrentSeat, scWest);
-  EXPECT_EQ(host.PausedMilliseconds, 8 * m.TimerAnimations());
+  EXPECT_EQ(ChooseTrexCard(m, scSouth), CardIndex("CK"));
   EXPECT_FALSE(Logged("Not Found"));
 }
 
 TEST_F(Dispatcher, TrickFallbackLeadsTheLastCardInCardOrder) {
   Start(spCollection, "E: C2 D9 H3 H10 S: C4", scEast);
-  EXPECT_TRUE(ComputerPlayCard(m, tricks, scEast));
-  EXPECT_EQ(m.Cards[CardIndex("H10")].State, scCenterEast);
+  EXPECT_EQ(ChooseTrexCard(m, scEast), CardIndex("H10"));
   EXPECT_TRUE(Logged("Not Found"));
 }
 
-TEST_F(Dispatcher, ASeatWithNoCardPlaysNothing) {
+TEST_F(Dispatcher, ASeatWithNoCardFindsNothing) {
   Start(spDiamonds, "S: C4", scEast);
-  EXPECT_FALSE(ComputerPlayCard(m, tricks, scEast));
-  EXPECT_EQ(m.AllLog.back(), "-1");
+  EXPECT_EQ(ChooseTrexCard(m, scEast), -1);
 }
 
 TEST_F(Dispatcher, LayoutFallbackBuildsDownBeforeUpThenOpensAJack) {
@@ -75,15 +70,8 @@ TEST_F(Dispatcher, LayoutFallbackBuildsDownBeforeUpThenOpensAJack) {
 
 TEST_F(Dispatcher, AnEmptyHandInTheLayoutPasses) {
   Start(spTrex, "S: C2 W: C3", scEast);
-  EXPECT_TRUE(ComputerPlayCard(m, tricks, scEast));
+  EXPECT_EQ(ChooseTrexCard(m, scEast), -1);
   EXPECT_TRUE(Logged("Pc0001"));
-  EXPECT_EQ(m.CurrentSeat, scSouth);
-}
-
-TEST_F(Dispatcher, ARefusedLayIsReportedAndLogged) {
-  Start(spTrex, "E: C2 HJ", scSouth);  // not East's turn
-  EXPECT_FALSE(ComputerPlayCard(m, tricks, scEast));
-  EXPECT_TRUE(Logged("Pc refused " + std::to_string(CardIndex("HJ"))));
 }
 
 TEST_F(Dispatcher, KingdomPlayersLogTheirPositionBanner) {

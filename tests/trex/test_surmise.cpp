@@ -61,9 +61,8 @@ TEST(KingdomChoice, AComputerOwnerStartsItsChoice) {
   test::DealHands(m, "E: C5 C6 C7 C8 C9 C10 CJ CQ CK CA D5 D6 D7 S: C2");
   m.FirstSeat = m.CurrentSeat = scEast;
   m.LevelDraw = ldSelect;
-  m.DeferStep = [](std::function<void()>) {};
-  host.DuringPause = [&] { m.AbandonMatch(); };  // stop after the owner's first lay
-  tricks.DoNewPlay(scEast, false, -1);
+  host.HoldSteps = true;  // stop after the owner's first lay
+  tricks.StartDeal(scEast);
   EXPECT_EQ(m.StatePlay(), spTrex);
   EXPECT_TRUE(m.GetKingdomUsed(kgTrex));
   EXPECT_EQ(host.KingdomChoosers, 0);

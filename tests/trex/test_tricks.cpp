@@ -38,12 +38,12 @@ TEST_F(TrexTable, PenaltyKingdomsEndOnceTheirLastPenaltyCardIsTaken) {
     StartPlay(c.kingdom);
     m.Taken = c.takenBefore;
     LayTrick(c.trick);
-    EXPECT_TRUE(tricks.EndTrick()) << c.name;
+    m.Turns().PlayOn();
     ASSERT_EQ(m.HistoryCount, 1) << c.name;
     EXPECT_EQ(m.History[1].Points, c.points) << c.name;
     EXPECT_EQ(m.History[1].Contract, c.kingdom);
     EXPECT_EQ(m.PlayedCount(), 52) << "the rest of the hands are swept for the next deal";
-    EXPECT_EQ(nextDeals.size(), 1u);
+    EXPECT_EQ(host.Held.size(), 1u) << "the next deal";
   }
 }
 
@@ -51,16 +51,15 @@ TEST_F(TrexTable, TheKingOfHeartsCountsForTheTricksWinner) {
   StartPlay(spKing);
   for (const int club : {4, 5, 8, 10}) m.Cards[club].State = scRecycle;  // North has no clubs
   LayTrick({idx::C2, idx::CK, idx::C3, idx::HK});                        // North discards the king
-  EXPECT_TRUE(tricks.EndTrick());
+  m.Turns().PlayOn();
   EXPECT_EQ(m.History[1].Points, (TAcgPerSeat<std::int32_t>{0, 0, -75, 0, 0}));
 }
 
 TEST_F(TrexTable, CollectionCountsEveryTrickAndPlaysOn) {
   StartPlay(spCollection);
   m.ComputerPlaysSouth = true;
-  host.DuringPause = [this] { m.AbandonMatch(); };  // stop after the trick is collected
   LayTrick({idx::C2, idx::CK, idx::C3, 4});
-  tricks.EndTrick();
+  m.Turns().PlayOn();  // stops in the pause after the trick is collected
   EXPECT_EQ(m.Taken[scSouth], 1);
   EXPECT_EQ(m.CurrentSeat, scSouth);
   EXPECT_EQ(m.PlayedCount(), 4);
@@ -102,9 +101,11 @@ TEST_F(TrexTable, TrexPaysByFinishingOrder) {
 
 TEST_F(TrexTable, LayoutRefusesWhatDoesNotFitAndPassesOnlyWhenNothingFits) {
   StartPlay(spTrex);
-  std::vector<int> refusedLogs;
   EXPECT_FALSE(m.PlayCard(-1, scEast));  // East holds the jack of spades
   EXPECT_FALSE(m.PlayCard(9, scEast));   // the ten of clubs touches nothing
+  EXPECT_TRUE(host.Messages.empty()) << "a refusal shows nothing by itself";
+  m.ShowRefusal(CheckPlay(m, -1, scEast));
+  m.ShowRefusal(CheckPlay(m, 9, scEast));
   EXPECT_EQ(host.Messages,
             (std::vector<std::string>{m.Messages.MakeSureCard, m.Messages.CannotPlayCard}));
   EXPECT_EQ(std::count(m.AllLog.begin(), m.AllLog.end(), "لا يوجد ورق لعب"), 2);
@@ -119,25 +120,30 @@ TEST_F(TrexTable, LayoutRefusesWhatDoesNotFitAndPassesOnlyWhenNothingFits) {
       m.Cards[i].State = scRecycle;  // West keeps nothing that fits
     }
   }
+  for (int i = 1; i <= 52; ++i) {
+    if (m.Cards[i].State == scWest && (m.Cards[i].Rank == RankJack || i == idx::S10)) {
+      m.Cards[i].State = scRecycle;
+    }
+  }
   EXPECT_TRUE(m.PlayCard(-1, scWest));
   EXPECT_EQ(m.CurrentSeat, scNorth);
 }
 
-TEST_F(TrexTable, AnEmptyHandPassesUntilEveryHandIsEmpty) {
+TEST_F(TrexTable, ThePersonsEmptyHandPassesUntilEveryHandIsEmpty) {
   StartPlay(spTrex);
-  std::vector<int> passes;
-  tricks.SelectPassEvent = [&](int index, TAcgStateCard seat) {
-    EXPECT_EQ(index, -1);
-    passes.push_back(seat);
-  };
   for (int i = 1; i <= 52; ++i) {
     if (m.Cards[i].State == scSouth) m.Cards[i].State = scTricks;
   }
-  EXPECT_TRUE(tricks.CheckEmptyHand(scSouth));
-  EXPECT_FALSE(tricks.CheckEmptyHand(scEast));
+  m.CurrentSeat = scSouth;
+  m.Turns().PlayOn();
+  EXPECT_EQ(m.CurrentSeat, scWest) << "South passed without being asked";
+  EXPECT_EQ(m.Turns().WaitingSeat(), 0);
+  m.CurrentSeat = scEast;
+  m.Turns().PlayOn();
+  EXPECT_NE(m.CurrentSeat, scEast) << "a computer seat chose for itself";
   EmptyHands();
-  EXPECT_TRUE(tricks.CheckEmptyHand(scSouth));
-  EXPECT_EQ(passes, std::vector<int>{scSouth});
+  m.Turns().PlayOn();
+  EXPECT_EQ(m.HistoryCount, 1) << "with every hand empty the deal is scored";
 }
 
 TEST_F(TrexTable, FirstRoundEndsWhenTheOwnerComesBackToALaidCard) {
@@ -173,7 +179,10 @@ TEST_F(TrexTable, WinnerIsTheBestTotalOrTheBestPartnershipOrADraw) {
     EXPECT_TRUE(tricks.EndDeal());
     ASSERT_EQ(host.Winners.size(), 1u);
     EXPECT_EQ(host.Winners[0], c.winner);
-    EXPECT_TRUE(nextDeals.empty());
+    host.RunHeld();  // the pauses after the winner dialog
+    host.RunHeld();
+    host.RunHeld();
+    EXPECT_TRUE(host.Held.empty()) << "no next deal";
     EXPECT_EQ(m.TypePlay(), tpStandard);
   }
 }
@@ -185,7 +194,7 @@ TEST_F(TrexTable, AnOwnersFifthKingdomHandsTheDealToTheNextSeat) {
   tricks.EndDeal();
   EXPECT_EQ(m.FirstSeat, scSouth);
   for (int code = kgQueens; code <= kgTrex; ++code) EXPECT_FALSE(m.GetKingdomUsed(code));
-  EXPECT_EQ(nextDeals.size(), 1u);
+  EXPECT_EQ(host.Held.size(), 1u) << "the next deal";
 }
 
 TEST_F(TrexTable, PersonChoosesUntilAKingdomIsPicked) {
@@ -193,19 +202,19 @@ TEST_F(TrexTable, PersonChoosesUntilAKingdomIsPicked) {
   m.SetKingdomUsed(kgDiamonds, true);
   host.KingdomAnswers = {0, 0, kgCollection};
   m.CurrentSeat = scSouth;
-  m.PlayTrexLayout = nullptr;
-  tricks.DoNewPlay(scSouth, false, -1);
+  tricks.StartDeal(scSouth);
   EXPECT_EQ(host.KingdomChoosers, 3);
   EXPECT_EQ(m.StatePlay(), spCollection);
   EXPECT_EQ(m.LevelDraw, ldPlay);
   EXPECT_TRUE(m.GetKingdomUsed(kgCollection));
+  EXPECT_EQ(m.Turns().WaitingSeat(), scSouth) << "the owner leads";
 }
 
 TEST_F(TrexTable, ChoiceOfAKingdomAlreadyPlayedStartsNothing) {
   m.LevelDraw = ldSelect;
   m.SetKingdomUsed(kgTrex, true);
-  tricks.DoNewPlay(scEast, true, kgTrex);
-  tricks.DoNewPlay(scEast, true, 9);
+  tricks.StartKingdom(kgTrex);
+  tricks.StartKingdom(9);
   EXPECT_EQ(m.StatePlay(), spNone);
   EXPECT_EQ(m.LevelDraw, ldSelect);
 }

@@ -271,12 +271,17 @@ TEST(QtHost, DialogsAreModalOnTheWindowAndDestroyedWhenClosed) {
             "frmWarning");
 
   int statistics = 0;
-  EXPECT_EQ(RunAndClose([&] { host.ShowWinner("West", false, [&] { ++statistics; }); }, &window,
-                        [](QWidget* w) {
-                          auto* winner = qobject_cast<TfrmWinner*>(w);
-                          winner->StatisticsButton()->click();
-                          winner->OkButton()->click();
-                        }),
+  EXPECT_EQ(RunAndClose(
+                [&] {
+                  host.ShowWinner(
+                      "West", false, [&] { ++statistics; }, [] {});
+                },
+                &window,
+                [](QWidget* w) {
+                  auto* winner = qobject_cast<TfrmWinner*>(w);
+                  winner->StatisticsButton()->click();
+                  winner->OkButton()->click();
+                }),
             "frmWinner");
   EXPECT_EQ(statistics, 1);
 

@@ -233,12 +233,15 @@ TEST(SelectTricks, HostShowsTheChooserOnTheWindowOnceAndDestroysIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int code = -1;
-    const int shows =
-        test::RunModal<TfrmSelectTricks>([&] { code = host.ShowSelectTricks(Choice({kgTrex})); },
-                                         [&](TfrmSelectTricks* active) {
-                                           EXPECT_EQ(active->parentWidget(), &window);
-                                           c.act(active);
-                                         });
+    const int shows = test::RunModal<TfrmSelectTricks>(
+        [&] {
+          code = test::AwaitAnswer(
+              [&](TAcgAnswer answer) { host.ShowSelectTricks(Choice({kgTrex}), answer); });
+        },
+        [&](TfrmSelectTricks* active) {
+          EXPECT_EQ(active->parentWidget(), &window);
+          c.act(active);
+        });
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(shows, 1);
     EXPECT_TRUE(window.findChildren<QDialog*>().isEmpty());

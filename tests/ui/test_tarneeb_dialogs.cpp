@@ -245,15 +245,27 @@ TEST(IndexPlay, HostShowsTheDialogOnTheWindowOnceAndDestroysIt) {
   TQtHost host(&window);
   int answer = 0;
   RunModal<TfrmIndexPlay>(
-      window, [&] { answer = host.ShowIndexPlay(false, 31, "Choose the game to ensure"); },
+      window,
+      [&] {
+        answer = test::AwaitAnswer(
+            [&](TAcgAnswer a) { host.ShowIndexPlay(false, 31, "Choose the game to ensure", a); });
+      },
       [](TfrmIndexPlay* d) { DoubleClickBid(d, 6); });
   EXPECT_EQ(answer, 6);
   RunModal<TfrmIndexPlay>(
-      window, [&] { answer = host.ShowIndexPlay(false, 31, "Choose the game to ensure"); },
+      window,
+      [&] {
+        answer = test::AwaitAnswer(
+            [&](TAcgAnswer a) { host.ShowIndexPlay(false, 31, "Choose the game to ensure", a); });
+      },
       [](TfrmIndexPlay* d) { QTest::keyClick(d, Qt::Key_Escape); });
   EXPECT_EQ(answer, 3);
   RunModal<TfrmIndexPlay>(
-      window, [&] { answer = host.ShowIndexPlay(true, 9, ArabicCaption.toStdString()); },
+      window,
+      [&] {
+        answer = test::AwaitAnswer(
+            [&](TAcgAnswer a) { host.ShowIndexPlay(true, 9, ArabicCaption.toStdString(), a); });
+      },
       [](TfrmIndexPlay* d) {
         EXPECT_TRUE(d->IsArabic());
         d->PassButton()->click();
@@ -373,13 +385,19 @@ TEST(SelectKindCard, HostAnswersTheSuitOrNothingWhenClosedWithout) {
   TQtHost host(&window);
   int suit = -1;
   RunModal<TfrmSelectKindCard>(
-      window, [&] { suit = host.ShowSelectKindCard(SuitChoice()); },
+      window,
+      [&] {
+        suit = test::AwaitAnswer([&](TAcgAnswer a) { host.ShowSelectKindCard(SuitChoice(), a); });
+      },
       [](TfrmSelectKindCard* d) {
         QTest::mouseDClick(d->Tile(SuitSpade)->Image(), Qt::LeftButton);
       });
   EXPECT_EQ(suit, SuitSpade);
   RunModal<TfrmSelectKindCard>(
-      window, [&] { suit = host.ShowSelectKindCard(SuitChoice()); },
+      window,
+      [&] {
+        suit = test::AwaitAnswer([&](TAcgAnswer a) { host.ShowSelectKindCard(SuitChoice(), a); });
+      },
       [](TfrmSelectKindCard* d) {
         d->SelectSuit(SuitHeart);
         QTest::keyClick(d, Qt::Key_Escape);

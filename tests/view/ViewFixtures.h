@@ -34,9 +34,9 @@ class FlatDeck {
 class RecordingHost : public TestHost {
  public:
   std::function<void()> OnPause;
-  void Pause(int milliseconds) override {
-    TestHost::Pause(milliseconds);
+  bool After(int milliseconds, const std::function<void()>& step) override {
     if (OnPause) OnPause();
+    return TestHost::After(milliseconds, step);
   }
 };
 

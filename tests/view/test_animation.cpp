@@ -14,20 +14,18 @@ struct DealRecord {
   std::vector<bool> Shown = std::vector<bool>(CardsInDeck + 1, false);
 };
 
-DealRecord Animate(Table& table, TAcgSeat dealer, int packet,
-                   const std::function<void(int pause)>& duringPause = {}) {
+// Plans the animation and draws it picture by picture, as the turn driver does.
+DealRecord Animate(Table& table, TAcgSeat dealer, int packet) {
   DealRecord record;
-  table.Host.OnPause = [&] {
+  table.View.AnimateDeal(static_cast<TAcgStateCard>(dealer), packet);
+  while (table.View.NextDealFrame()) {
     std::vector<int> revealed;
     for (int i = 1; i <= CardsInDeck; ++i) {
       if (table.View.Card(i).Shown && !record.Shown[i]) revealed.push_back(i);
       record.Shown[i] = table.View.Card(i).Shown;
     }
     record.Steps.push_back(revealed);
-    if (duringPause) duringPause(int(record.Steps.size()));
-  };
-  table.View.AnimateDeal(static_cast<TAcgStateCard>(dealer), packet);
-  table.Host.OnPause = nullptr;
+  }
   for (int i = 1; i <= CardsInDeck; ++i) record.Shown[i] = table.View.Card(i).Shown;
   return record;
 }
@@ -59,7 +57,6 @@ TEST(DealAnimation, TrexDealsThreeAtATimeFromTheSeatAfterTheDealer) {
   EXPECT_EQ(CountShown(record), 50);
   EXPECT_FALSE(record.Shown[table.HandOf(scSouth).back()]);
   EXPECT_FALSE(record.Shown[table.HandOf(scWest).back()]);
-  EXPECT_EQ(table.Host.PausedMilliseconds, 49 * table.Manager.TimerAnimations());
 }
 
 TEST(DealAnimation, Tarneeb41FirstTurnsTheDealersCardAndThoseBeforeHim) {
@@ -68,7 +65,6 @@ TEST(DealAnimation, Tarneeb41FirstTurnsTheDealersCardAndThoseBeforeHim) {
   const DealRecord record = Animate(table, scSouth, 3);
 
   ASSERT_EQ(record.Steps.size(), 52u);
-  EXPECT_EQ(table.Host.PausedMilliseconds, 520);
   // The dealer, then East, North and West: each seat's highest card, face up.
   const TAcgSeat turned[] = {scSouth, scEast, scNorth, scWest};
   for (int k = 0; k < 4; ++k) {
@@ -107,11 +103,17 @@ TEST(DealAnimation, StopsAfterTheCurrentCardWhenTheDealIsLeft) {
   for (const Case& c : cases) {
     Table table(tpTrex);
     table.Deal(DealtHolders, ldApportions);
-    const DealRecord record = Animate(table, scWest, 3, [&](int pause) {
-      if (pause == 5) c.Leave(table.Manager);
-    });
-    EXPECT_EQ(record.Steps.size(), 5u) << c.Name;
-    EXPECT_EQ(CountShown(record), 5) << c.Name;
+    int pauses = 0;
+    table.Host.OnPause = [&] {
+      if (++pauses == 5) c.Leave(table.Manager);
+    };
+    table.Manager.FirstSeat = scWest;
+    table.Manager.FinishDeal();
+    int shown = 0;
+    for (int i = 1; i <= CardsInDeck; ++i) shown += table.View.Card(i).Shown;
+    EXPECT_EQ(pauses, 5) << c.Name;
+    EXPECT_EQ(shown, 5) << c.Name;
+    EXPECT_NE(table.Manager.LevelDraw, ldSelect) << c.Name;
   }
 }
 

@@ -1,0 +1,185 @@
+#include "uAcgTurns.h"
+
+#include <exception>
+#include <string>
+
+#include "uAcgManager.h"
+
+namespace zelvar {
+
+namespace {
+
+// Clears the running flag even when a step throws (the simulator stops on a broken rule).
+class TRunning {
+ public:
+  TRunning(bool& flag, std::deque<std::function<void()>>& queue) : FFlag(flag), FQueue(queue) {
+    FFlag = true;
+  }
+  ~TRunning() {
+    FFlag = false;
+    if (std::uncaught_exceptions() > 0) FQueue.clear();
+  }
+  TRunning(const TRunning&) = delete;
+  TRunning& operator=(const TRunning&) = delete;
+
+ private:
+  bool& FFlag;
+  std::deque<std::function<void()>>& FQueue;
+};
+
+}  // namespace
+
+void TAcgTurns::Run(const std::function<void()>& step) {
+  if (FRunning) {
+    FQueue.push_back(step);
+    return;
+  }
+  TRunning running(FRunning, FQueue);
+  step();
+  while (!FQueue.empty()) {
+    const auto next = std::move(FQueue.front());
+    FQueue.pop_front();
+    next();
+  }
+}
+
+bool TAcgTurns::IsCurrent(std::uint64_t token, std::uint64_t step) const {
+  return FManager.IsMatchAlive(token) && step == FStep;
+}
+
+void TAcgTurns::Next(int milliseconds, const std::function<void()>& step) {
+  const std::uint64_t token = FManager.MatchToken();
+  const std::uint64_t id = ++FStep;
+  const auto guarded = [this, token, id, step] {
+    if (IsCurrent(token, id)) step();
+  };
+  if (FManager.Host().After(milliseconds, [this, guarded] { Run(guarded); })) return;
+  Run(guarded);
+}
+
+void TAcgTurns::NextShort(const std::function<void()>& step) { Next(FManager.PauseShort(), step); }
+void TAcgTurns::NextLong(const std::function<void()>& step) { Next(FManager.PauseLong(), step); }
+
+TAcgAnswer TAcgTurns::Answering(const std::function<void(int)>& onAnswer) {
+  const std::uint64_t token = FManager.MatchToken();
+  const std::uint64_t id = ++FStep;
+  return [this, token, id, onAnswer](int answer) {
+    Run([this, token, id, onAnswer, answer] {
+      if (!IsCurrent(token, id)) return;
+      ++FStep;  // a question is answered once
+      onAnswer(answer);
+    });
+  };
+}
+
+TAcgSeat TAcgTurns::WaitingSeat() const {
+  return !FWait.Cut && IsCurrent(FWait.Token, FWait.Step) ? FWait.Seat : 0;
+}
+
+bool TAcgTurns::WaitsForCut() const { return FWait.Cut && IsCurrent(FWait.Token, FWait.Step); }
+
+void TAcgTurns::WaitForCut(TAcgSeat cutter) {
+  FWait = {cutter, true, FManager.MatchToken(), ++FStep};
+}
+
+void TAcgTurns::WaitForPlay(TAcgSeat seat) {
+  FWait = {seat, false, FManager.MatchToken(), ++FStep};
+  if (OnWaitForSeat) OnWaitForSeat(seat);
+}
+
+TAcgPlayCheck TAcgTurns::PlayerPlays(int index, TAcgSeat seat) {
+  if (WaitingSeat() == 0 || seat != WaitingSeat()) return {TAcgRefusal::NotTheTurn, 0};
+  const TAcgPlayCheck check = CheckPlay(FManager, index, seat);
+  if (check) Run([this, index, seat] { Play(index, seat); });
+  return check;
+}
+
+bool TAcgTurns::PlayerCuts(TAcgSeat seat, int position) {
+  if (!WaitsForCut() || seat != FWait.Seat) return false;
+  ++FStep;
+  Run([this, position] { FManager.CutAndDeal(FManager.FirstSeat, 3, position); });
+  return true;
+}
+
+bool TAcgTurns::AnyCardInHands() const {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (IsHandState(FManager.Cards[i].State)) return true;
+  }
+  return false;
+}
+
+bool TAcgTurns::HoldsCard(TAcgSeat seat) const {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (FManager.Cards[i].State == seat) return true;
+  }
+  return false;
+}
+
+void TAcgTurns::PlayOn() {
+  TAcgManager& m = FManager;
+  TAcgGame* game = m.Game();
+  if (game == nullptr || m.LevelDraw != ldPlay || !game->BeforeTurn()) return;
+  if (const char* why = game->WhyStuck(); why != nullptr) {
+    m.AbortDeal(why);
+    return;
+  }
+  const auto trick = m.GetTrickCards();
+  if (trick.Count == SeatCount) {
+    EndTrick();
+    return;
+  }
+  if (trick.Count == 0 && !AnyCardInHands()) {
+    game->EndDeal();
+    return;
+  }
+  const TAcgSeat seat = m.CurrentSeat;
+  if (m.IsPersonSeat(seat) || m.IsRemoteSeat(seat)) {
+    // In the Trex layout a seat whose hand is empty passes without being asked.
+    if (m.StatePlay() == spTrex && !HoldsCard(seat)) {
+      Play(-1, seat);
+      return;
+    }
+    WaitForPlay(seat);
+    return;
+  }
+  int card = game->ChooseCard(seat);
+  if (!IsLegal(m, card, seat)) {
+    // A computer never breaks a rule on the table: its choice is replaced by a legal play.
+    m.AddLog("Pc refused " + std::to_string(card));
+    const auto plays = LegalPlays(m, seat);
+    if (plays.empty()) {
+      m.AbortDeal("a trick that cannot be completed");
+      return;
+    }
+    card = plays.front();
+  }
+  Play(card, seat);
+}
+
+void TAcgTurns::Play(int index, TAcgSeat seat) {
+  TAcgManager& m = FManager;
+  FWait = {};
+  m.Game()->Apply(index, seat);
+  m.RefreshTable(true);
+  NextLong([this] {
+    FManager.SyncClients();
+    PlayOn();
+  });
+}
+
+void TAcgTurns::EndTrick() {
+  TAcgManager& m = FManager;
+  switch (m.Game()->ResolveTrick()) {
+    case TAcgTrickEnd::DealEnded: return;
+    case TAcgTrickEnd::None: return;  // the game has said why
+    case TAcgTrickEnd::Resolved: break;
+  }
+  if (!m.CollectTrick()) {
+    m.AbortDeal("no room for the trick in the played pile");
+    return;
+  }
+  m.RefreshTable(true);
+  NextShort([this] { PlayOn(); });
+}
+
+}  // namespace zelvar
