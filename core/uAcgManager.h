@@ -85,6 +85,17 @@ struct TAcgMessages {
   std::string UpdateError = "There is an error in communication Please re-attempt the update";
 };
 
+// What the centre holds, seen from a seat about to play: one pass over the pile.
+struct TAcgCentre {
+  int Count = 0;
+  int LedSuit = 0;  // 0 when the centre is empty
+  bool SeatPlayed = false;
+};
+TAcgCentre ScanCentre(const TAcgPile& cards, TAcgSeat seat);
+// CheckPlay for a centre the caller has just scanned.
+TAcgPlayCheck CheckPlay(const TAcgManager& manager, int index, TAcgSeat seat,
+                        const TAcgCentre& centre);
+
 // The suit of the card that opened the trick in the centre, 0 when the centre is empty.
 int LedSuitIn(const TAcgPile& cards);
 // The seat holds a card of the suit.
@@ -246,9 +257,6 @@ class TAcgManager {
   // False when the played pile had no room for the whole trick (a damaged position).
   bool CollectTrick();
   void CollectHands();
-  // The trick in the centre can never be completed: the seat to play has played already or
-  // holds no card while the trick is short.
-  bool IsTrickStuck() const;
   // Ends a deal that cannot be played on, unscored, says so, and deals afresh; a Trex owner
   // chooses the contract again.
   void AbortDeal(const std::string& reason);

@@ -5,17 +5,10 @@
 
 namespace zelvar {
 
-namespace {
+namespace {}  // namespace
 
-// What the centre holds, seen from a seat about to play: one pass over the pile.
-struct TCentre {
-  int Count = 0;
-  int LedSuit = 0;  // 0 when the centre is empty
-  bool SeatPlayed = false;
-};
-
-TCentre ScanCentre(const TAcgPile& cards, TAcgSeat seat) {
-  TCentre centre;
+TAcgCentre ScanCentre(const TAcgPile& cards, TAcgSeat seat) {
+  TAcgCentre centre;
   const std::uint8_t seatCentre = ToCenterState(seat);
   for (int i = 1; i <= CardsInDeck; ++i) {
     const TAcgCard& card = cards[i];
@@ -26,6 +19,8 @@ TCentre ScanCentre(const TAcgPile& cards, TAcgSeat seat) {
   }
   return centre;
 }
+
+namespace {
 
 void CopyToPlayed(TAcgCard& copy, const TAcgCard& card, std::uint8_t state, int trickNumber) {
   copy.State = state;
@@ -103,9 +98,9 @@ TAcgPlayCheck CheckLayoutPlay(const TAcgManager& m, int index, TAcgSeat seat) {
   return FitsLayout(m.Cards, m.Cards[index]) ? TAcgPlayCheck{} : Refused(TAcgRefusal::LayoutCard);
 }
 
-TAcgPlayCheck CheckTrickPlay(const TAcgManager& m, int index, TAcgSeat seat) {
+TAcgPlayCheck CheckTrickPlay(const TAcgManager& m, int index, TAcgSeat seat,
+                             const TAcgCentre& centre) {
   if (index == -1 || m.Cards[index].State != seat) return Refused(TAcgRefusal::NotTheTurn);
-  const TCentre centre = ScanCentre(m.Cards, seat);
   if (centre.SeatPlayed || centre.Count >= SeatCount) return Refused(TAcgRefusal::NotTheTurn);
   const int led = centre.LedSuit;
   if (led != 0 && m.Cards[index].Suit != led && HoldsSuitIn(m.Cards, seat, led)) {
@@ -117,13 +112,19 @@ TAcgPlayCheck CheckTrickPlay(const TAcgManager& m, int index, TAcgSeat seat) {
 }  // namespace
 
 // A card from a deal that is not being played (a late click, a stale message) is refused.
-TAcgPlayCheck CheckPlay(const TAcgManager& m, int index, TAcgSeat seat) {
+TAcgPlayCheck CheckPlay(const TAcgManager& m, int index, TAcgSeat seat, const TAcgCentre& centre) {
   const bool turn = m.LevelDraw == ldPlay && IsHandState(seat) && seat == m.CurrentSeat;
   if (!turn || index < -1 || index == 0 || index > CardsInDeck) {
     return Refused(TAcgRefusal::NotTheTurn);
   }
   if (m.StatePlay() == spTrex) return CheckLayoutPlay(m, index, seat);
-  return CheckTrickPlay(m, index, seat);
+  return CheckTrickPlay(m, index, seat, centre);
+}
+
+TAcgPlayCheck CheckPlay(const TAcgManager& m, int index, TAcgSeat seat) {
+  // The layout has no trick in the centre to look at.
+  const bool layout = m.StatePlay() == spTrex;
+  return CheckPlay(m, index, seat, layout ? TAcgCentre{} : ScanCentre(m.Cards, seat));
 }
 
 bool IsLegal(const TAcgManager& m, int index, TAcgSeat seat) {
@@ -183,7 +184,7 @@ bool TAcgManager::PlayCard(int index, TAcgSeat seat) {
 
 void TAcgManager::PlayToCentre(int index) {
   DoSoundEvent(soCardPlace);
-  const TCentre centre = ScanCentre(Cards, CurrentSeat);
+  const TAcgCentre centre = ScanCentre(Cards, CurrentSeat);
   TAcgCard& card = Cards[index];
   card.TrickOrder = centre.Count + 1;
   card.State = ToCenterState(card.State);
@@ -211,18 +212,6 @@ bool TAcgManager::CollectTrick() {
     card.State = scLast;
   }
   return whole;
-}
-
-bool TAcgManager::IsTrickStuck() const {
-  const TCentre centre = ScanCentre(Cards, CurrentSeat);
-  if (centre.Count == SeatCount) return false;  // complete: it waits to be resolved
-  bool anyHeld = false, seatHolds = false;
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    anyHeld = anyHeld || IsHandState(Cards[i].State);
-    seatHolds = seatHolds || Cards[i].State == CurrentSeat;
-  }
-  if (!anyHeld && centre.Count == 0) return false;  // every card played: the deal is over
-  return centre.SeatPlayed || !seatHolds;
 }
 
 void TAcgManager::AbortDeal(const std::string& reason) {

@@ -47,18 +47,28 @@ bool TAcgTurns::IsCurrent(std::uint64_t token, std::uint64_t step) const {
   return FManager.IsMatchAlive(token) && step == FStep;
 }
 
-void TAcgTurns::Next(int milliseconds, const std::function<void()>& step) {
-  const std::uint64_t token = FManager.MatchToken();
+void TAcgTurns::Next(int milliseconds, std::function<void()> step) {
+  FPending = std::move(step);
+  FPendingToken = FManager.MatchToken();
   const std::uint64_t id = ++FStep;
-  const auto guarded = [this, token, id, step] {
-    if (IsCurrent(token, id)) step();
-  };
-  if (FManager.Host().After(milliseconds, [this, guarded] { Run(guarded); })) return;
-  Run(guarded);
+  // Small enough to travel without an allocation: the step itself waits here.
+  if (FManager.Host().After(milliseconds, [this, id] { Run([this, id] { Fire(id); }); })) return;
+  Run([this, id] { Fire(id); });
 }
 
-void TAcgTurns::NextShort(const std::function<void()>& step) { Next(FManager.PauseShort(), step); }
-void TAcgTurns::NextLong(const std::function<void()>& step) { Next(FManager.PauseLong(), step); }
+void TAcgTurns::Fire(std::uint64_t id) {
+  if (!IsCurrent(FPendingToken, id)) return;
+  const auto step = std::move(FPending);
+  FPending = nullptr;
+  step();
+}
+
+void TAcgTurns::NextShort(std::function<void()> step) {
+  Next(FManager.PauseShort(), std::move(step));
+}
+void TAcgTurns::NextLong(std::function<void()> step) {
+  Next(FManager.PauseLong(), std::move(step));
+}
 
 TAcgAnswer TAcgTurns::Answering(const std::function<void(int)>& onAnswer) {
   const std::uint64_t token = FManager.MatchToken();
@@ -123,19 +133,26 @@ void TAcgTurns::PlayOn() {
     m.AbortDeal(why);
     return;
   }
-  const auto trick = m.GetTrickCards();
-  if (trick.Count == SeatCount) {
+  // The Trex layout has no trick in the centre.
+  const bool layout = m.StatePlay() == spTrex;
+  const TAcgSeat seat = m.CurrentSeat;
+  const TAcgCentre centre = layout ? TAcgCentre{} : ScanCentre(m.Cards, seat);
+  if (centre.Count == SeatCount) {
     EndTrick();
     return;
   }
-  if (trick.Count == 0 && !AnyCardInHands()) {
+  const bool holds = HoldsCard(seat);
+  if (centre.Count == 0 && !holds && !AnyCardInHands()) {
     game->EndDeal();
     return;
   }
-  const TAcgSeat seat = m.CurrentSeat;
+  if (!layout && (!holds || centre.SeatPlayed)) {
+    m.AbortDeal("a trick that cannot be completed");
+    return;
+  }
   if (m.IsPersonSeat(seat) || m.IsRemoteSeat(seat)) {
     // In the Trex layout a seat whose hand is empty passes without being asked.
-    if (m.StatePlay() == spTrex && !HoldsCard(seat)) {
+    if (layout && !holds) {
       Play(-1, seat);
       return;
     }
@@ -143,15 +160,10 @@ void TAcgTurns::PlayOn() {
     return;
   }
   int card = game->ChooseCard(seat);
-  if (!IsLegal(m, card, seat)) {
+  if (!CheckPlay(m, card, seat, centre)) {
     // A computer never breaks a rule on the table: its choice is replaced by a legal play.
     m.AddLog("Pc refused " + std::to_string(card));
-    const auto plays = LegalPlays(m, seat);
-    if (plays.empty()) {
-      m.AbortDeal("a trick that cannot be completed");
-      return;
-    }
-    card = plays.front();
+    card = LegalPlays(m, seat).front();
   }
   Play(card, seat);
 }

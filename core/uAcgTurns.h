@@ -55,9 +55,9 @@ class TAcgTurns {
   // --- Flow, for the manager and the games
   // The step that continues the game after a pause; it replaces any step still pending, and a
   // new match, a load or the start page drops it.
-  void Next(int milliseconds, const std::function<void()>& step);
-  void NextShort(const std::function<void()>& step);
-  void NextLong(const std::function<void()>& step);
+  void Next(int milliseconds, std::function<void()> step);
+  void NextShort(std::function<void()> step);
+  void NextLong(std::function<void()> step);
   // Wraps what to do with a question's answer: it runs in the loop, and only if the game is
   // still waiting for that answer.
   TAcgAnswer Answering(const std::function<void(int answer)>& onAnswer);
@@ -85,6 +85,7 @@ class TAcgTurns {
   void WaitForPlay(TAcgSeat seat);
   void Play(int index, TAcgSeat seat);
   void EndTrick();
+  void Fire(std::uint64_t step);
   bool AnyCardInHands() const;
   bool HoldsCard(TAcgSeat seat) const;
 
@@ -92,6 +93,8 @@ class TAcgTurns {
   std::deque<std::function<void()>> FQueue;
   bool FRunning = false;
   std::uint64_t FStep = 0;  // the one pending continuation
+  std::function<void()> FPending;
+  std::uint64_t FPendingToken = 0;
   TWait FWait;
 };
 

@@ -233,9 +233,8 @@ bool TAcgTarneeb::BeforeTurn() {
   return true;
 }
 
-const char* TAcgTarneeb::WhyStuck() const {
-  return FManager->IsTrickStuck() ? "a trick that cannot be completed" : nullptr;
-}
+// The turn driver sees a trick that cannot be completed; nothing else stops a Tarneeb deal.
+const char* TAcgTarneeb::WhyStuck() const { return nullptr; }
 
 int TAcgTarneeb::ChooseCard(TAcgSeat seat) {
   TAcgManager& m = *FManager;

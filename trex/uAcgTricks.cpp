@@ -159,9 +159,8 @@ TAcgTrickEnd TAcgTricks::ResolveTrick() {
 
 const char* TAcgTricks::WhyStuck() const {
   const TAcgManager& m = *FManager;
-  if (m.LevelDraw != ldPlay) return nullptr;
-  if (m.StatePlay() != spTrex)
-    return m.IsTrickStuck() ? "a trick that cannot be completed" : nullptr;
+  // The turn driver sees a trick that cannot be completed; the layout is Trex's own.
+  if (m.LevelDraw != ldPlay || m.StatePlay() != spTrex) return nullptr;
   // Four passes in a row change nothing: unless a hand can lay now, no hand ever will.
   if (FPassesInRow < SeatCount || HandsEmpty()) return nullptr;
   for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {

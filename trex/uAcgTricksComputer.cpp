@@ -55,15 +55,14 @@ int TrickFallback(TAcgManager& m, TAcgSeat seat, int ledSuit) {
 }
 
 int ChooseTrexCard(TAcgManager& m, TAcgSeat seat) {
-  const int ledSuit = LedSuitIn(m.Cards);
   const int card = AskKingdomPlayer(m, seat);
+  if (card != -1) return card;
   if (m.StatePlay() == spTrex) {
-    if (card != -1) return card;
     m.AddLog("Pc0001");
     return LayoutFallback(m, seat);
   }
-  if (card != -1) return card;
-  return TrickFallback(m, seat, ledSuit);
+  // The players only read the table, so the led suit is the same as before they were asked.
+  return TrickFallback(m, seat, LedSuitIn(m.Cards));
 }
 
 }  // namespace zelvar
