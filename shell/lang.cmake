@@ -5,9 +5,9 @@ find_package(CURL REQUIRED GLOBAL)
 # The version record takes the product version from the project.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/uArVersion.h.in
                ${CMAKE_BINARY_DIR}/generated/shell/uArVersion.h @ONLY)
-target_include_directories(zelvar_ui PRIVATE ${CMAKE_BINARY_DIR}/generated)
+target_include_directories(zelvar_shell PRIVATE ${CMAKE_BINARY_DIR}/generated)
 
-target_sources(zelvar_ui PRIVATE
+target_sources(zelvar_shell PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/uLag.h
   ${CMAKE_CURRENT_LIST_DIR}/uLag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/uLagTexts.cpp
@@ -24,4 +24,4 @@ target_sources(zelvar_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/uArAbout.h
   ${CMAKE_CURRENT_LIST_DIR}/uArAbout.cpp
 )
-target_link_libraries(zelvar_ui PRIVATE CURL::libcurl)
+target_link_libraries(zelvar_shell PRIVATE CURL::libcurl)

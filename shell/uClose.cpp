@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/uAcgMessage.h"
+#include "dialogs/uAcgMessage.h"
 #include "view/uAcgPicture.h"
 
 namespace zelvar {

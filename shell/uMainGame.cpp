@@ -4,6 +4,7 @@
 
 #include "core/uAcgQueries.h"
 #include "core/uAcgStatistics.h"
+#include "dialogs/uTarneeb41Rules.h"
 #include "shell/uAppearance.h"
 #include "shell/uArAbout.h"
 #include "shell/uClose.h"
@@ -11,7 +12,6 @@
 #include "shell/uMain.h"
 #include "shell/uSetting.h"
 #include "shell/uStatistics.h"
-#include "tarneeb/uTarneeb41Rules.h"
 
 namespace zelvar {
 

@@ -5,12 +5,12 @@
 #include <QTimer>
 #include <QUuid>
 
-#include "core/uAcgMessage.h"
-#include "core/uWarning.h"
-#include "core/uWinner.h"
-#include "tarneeb/uIndexPlay.h"
-#include "tarneeb/uSelectKindCard.h"
-#include "trex/uSelectTricks.h"
+#include "dialogs/uAcgMessage.h"
+#include "dialogs/uIndexPlay.h"
+#include "dialogs/uSelectKindCard.h"
+#include "dialogs/uSelectTricks.h"
+#include "dialogs/uWarning.h"
+#include "dialogs/uWinner.h"
 
 namespace zelvar {
 

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/uWinner.h"
+#include "dialogs/uSelectTricks.h"
+#include "dialogs/uWinner.h"
 #include "shell/uClose.h"
 #include "shell/uMain.h"
-#include "trex/uSelectTricks.h"
 
 namespace zelvar {
 namespace {

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/uAcgMessage.h"
-#include "core/uWarning.h"
-#include "core/uWinner.h"
+#include "dialogs/uAcgMessage.h"
+#include "dialogs/uWarning.h"
+#include "dialogs/uWinner.h"
 #include "shell/uQtHost.h"
 
 #include "support/ModalDriver.h"

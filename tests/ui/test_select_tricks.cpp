@@ -13,9 +13,9 @@
 #include <initializer_list>
 #include <vector>
 
+#include "dialogs/uSelectTricks.h"
 #include "shell/uQtHost.h"
 #include "trex/uAcgTricks.h"
-#include "trex/uSelectTricks.h"
 
 #include "support/ModalDriver.h"
 

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "core/uAcgConst.h"
+#include "dialogs/uIndexPlay.h"
+#include "dialogs/uSelectKindCard.h"
+#include "dialogs/uSelectTricks.h"
+#include "dialogs/uTarneeb41Rules.h"
 #include "shell/uQtHost.h"
-#include "tarneeb/uIndexPlay.h"
-#include "tarneeb/uSelectKindCard.h"
-#include "tarneeb/uTarneeb41Rules.h"
-#include "trex/uSelectTricks.h"
 
 #include "support/ModalDriver.h"
 

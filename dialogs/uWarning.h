@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "core/uAcgMessage.h"
+#include "dialogs/uAcgMessage.h"
 
 class QLabel;
 

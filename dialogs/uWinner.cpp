@@ -1,4 +1,4 @@
-#include "core/uWinner.h"
+#include "dialogs/uWinner.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/uAcgMessage.h"
+#include "dialogs/uAcgMessage.h"
 
 namespace zelvar {
 

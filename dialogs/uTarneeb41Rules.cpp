@@ -1,5 +1,5 @@
 // The Tarneeb 41 rules dialog.
-#include "tarneeb/uTarneeb41Rules.h"
+#include "dialogs/uTarneeb41Rules.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "core/uAcgMessage.h"
+#include "dialogs/uAcgMessage.h"
 
 namespace zelvar {
 

@@ -1,5 +1,5 @@
 // The Tarneeb bid dialog shown to the person.
-#include "tarneeb/uIndexPlay.h"
+#include "dialogs/uIndexPlay.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +13,7 @@
 #include <array>
 
 #include "core/uAcgManager.h"
-#include "core/uAcgMessage.h"
+#include "dialogs/uAcgMessage.h"
 
 namespace zelvar {
 

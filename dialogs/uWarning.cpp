@@ -1,4 +1,4 @@
-#include "core/uWarning.h"
+#include "dialogs/uWarning.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

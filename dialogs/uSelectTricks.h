@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 
+#include "controls/uAcgTile.h"
 #include "core/uAcgHost.h"
 
 class QLabel;
@@ -21,43 +22,6 @@ namespace zelvar {
 // A kingdom's card: the picture from the deck folder when the file is there and readable,
 // otherwise a drawn face with the kingdom's suit and name. Always the chooser's picture size.
 QImage KingdomCardPicture(const QString& imageFolder, int code, const QString& name);
-
-// One kingdom: its frame, card picture and name. A click anywhere on it picks the kingdom
-// while the picture is enabled; a used kingdom's picture is disabled.
-// The choosers' white panel on the baize, a form of formSize with the panel inset from its edge;
-// answers the panel's column, with the given margins inside the panel.
-QVBoxLayout* BuildChooserPanel(QDialog* dialog, bool arabic, QSize formSize, int inset,
-                               const QMargins& margins);
-
-class TAcgKingdomTile : public QWidget {
-  Q_OBJECT
-
- public:
-  TAcgKingdomTile(int code, QWidget* parent);
-
-  int Code() const { return FCode; }
-  QLabel* Image() const { return FImage; }
-  QLabel* Label() const { return FLabel; }
-  bool FrameShown() const { return FFrameShown; }
-  QColor FrameColour() const { return FFrameColour; }
-  void SetFrame(bool shown, const QColor& colour);
-
- signals:
-  void Clicked(int code);
-  void DoubleClicked(int code);
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  int FCode;
-  QLabel* FImage;
-  QLabel* FLabel;
-  bool FFrameShown = false;
-  QColor FFrameColour;
-};
 
 // Borderless, centred on the main window. Closes with OK (the button or a double click) only
 // once a kingdom is picked; Esc closes it without a choice.

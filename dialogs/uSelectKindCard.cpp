@@ -1,5 +1,5 @@
 // The Tarneeb trump dialog shown to the declarer.
-#include "tarneeb/uSelectKindCard.h"
+#include "dialogs/uSelectKindCard.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,8 +11,8 @@
 #include <algorithm>
 
 #include "core/uAcgConst.h"
-#include "core/uAcgMessage.h"
-#include "trex/uSelectTricks.h"
+#include "dialogs/uAcgMessage.h"
+#include "dialogs/uSelectTricks.h"
 #include "view/uAcgPicture.h"
 
 namespace zelvar {

@@ -1,5 +1,5 @@
 // The Trex kingdom chooser shown to the person.
-#include "trex/uSelectTricks.h"
+#include "dialogs/uSelectTricks.h"
 
 #include <QDir>
 #include <QFrame>
@@ -14,8 +14,7 @@
 #include <algorithm>
 
 #include "core/uAcgConst.h"
-#include "core/uAcgMessage.h"
-#include "trex/uAcgTricks.h"
+#include "dialogs/uAcgMessage.h"
 #include "view/uAcgPicture.h"
 
 namespace zelvar {
@@ -29,18 +28,13 @@ constexpr int PanelInset = 8;  // the white panel's distance from the form's edg
 constexpr int PromptTop = 4;
 constexpr int FrameLeft = 15;  // the frames stand at x = 15, 138, 261, 384 and 507
 constexpr int FrameTop = 31;
-constexpr int FrameWidth = 117;
-constexpr int FrameHeight = 158;
+constexpr int FrameWidth = TAcgKingdomTile::FrameWidth;
 constexpr int FrameGap = 6;
-constexpr int FramePen = 3;
-constexpr qreal FrameRadius = 6;
-constexpr int PictureWidth = 91;
-constexpr int PictureHeight = 126;
-constexpr int PictureTop = 6;
+constexpr int PictureWidth = TAcgKingdomTile::PictureWidth;
+constexpr int PictureHeight = TAcgKingdomTile::PictureHeight;
 constexpr int ButtonWidth = 123;
 constexpr int ButtonHeight = 28;
 constexpr int ButtonBottom = 6;
-constexpr int LabelPointSize = 10;
 constexpr int KingdomCount = 5;
 // The OK button ends under the last frame.
 constexpr int RowRight = FrameLeft + KingdomCount * FrameWidth + (KingdomCount - 1) * FrameGap;
@@ -51,12 +45,6 @@ constexpr int IndexRankPixels = 15;
 constexpr int IndexSuitPixels = 13;
 constexpr int PipPixels = 46;
 constexpr int NamePixels = 10;
-
-constexpr char PanelStyle[] = R"(
-QFrame#SelectPanel { background: #ffffff; border-radius: 3px; }
-QLabel { color: #1d3a28; }
-QLabel#SelectLabel { color: #0b5127; }
-)";
 
 struct TAcgKingdomFace {
   int Code;
@@ -179,75 +167,6 @@ QImage KingdomCardPicture(const QString& imageFolder, int code, const QString& n
   if (!face) return EmptyPicture();
   const QImage card = LoadDeckCard(imageFolder, face->Suit, face->Rank);
   return card.isNull() ? DrawKingdomFace(*face, name) : card;
-}
-
-TAcgKingdomTile::TAcgKingdomTile(int code, QWidget* parent)
-    : QWidget(parent),
-      FCode(code),
-      FImage(new QLabel(this)),
-      FLabel(MakeAcgLabel(QString(), LabelPointSize, false, this)) {
-  setFixedSize(FrameWidth, FrameHeight);
-  FImage->setFixedSize(PictureWidth, PictureHeight);
-  FImage->setAlignment(Qt::AlignCenter);
-  FLabel->setAlignment(Qt::AlignCenter);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(FramePen + 1, PictureTop, FramePen + 1, FramePen + 1);
-  layout->setSpacing(2);
-  layout->addWidget(FImage, 0, Qt::AlignHCenter);
-  layout->addWidget(FLabel, 1);
-}
-
-void TAcgKingdomTile::SetFrame(bool shown, const QColor& colour) {
-  if (shown == FFrameShown && colour == FFrameColour) return;
-  FFrameShown = shown;
-  FFrameColour = colour;
-  update();
-}
-
-void TAcgKingdomTile::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && FImage->isEnabled()) {
-    emit Clicked(FCode);
-    return;
-  }
-  QWidget::mousePressEvent(event);
-}
-
-void TAcgKingdomTile::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && FImage->isEnabled()) {
-    emit DoubleClicked(FCode);
-    return;
-  }
-  QWidget::mouseDoubleClickEvent(event);
-}
-
-void TAcgKingdomTile::paintEvent(QPaintEvent*) {
-  if (!FFrameShown) return;
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(FFrameColour, FramePen));
-  painter.setBrush(Qt::NoBrush);
-  const qreal half = FramePen / 2.0;
-  painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), FrameRadius,
-                          FrameRadius);
-}
-
-QVBoxLayout* BuildChooserPanel(QDialog* dialog, bool arabic, QSize formSize, int inset,
-                               const QMargins& margins) {
-  QVBoxLayout* baize = BuildAcgPanel(dialog, arabic);
-  // The baize's own edge counts towards the white panel's inset.
-  QWidget* edge = baize->parentWidget();
-  edge->ensurePolished();
-  const int margin = std::max(0, inset - edge->contentsRect().left());
-  baize->setContentsMargins(margin, margin, margin, margin);
-  auto* panel = new QFrame(dialog);
-  panel->setObjectName(QStringLiteral("SelectPanel"));
-  panel->setStyleSheet(QString::fromLatin1(PanelStyle));
-  panel->setFixedSize(formSize.width() - 2 * inset, formSize.height() - 2 * inset);
-  baize->addWidget(panel);
-  auto* column = new QVBoxLayout(panel);
-  column->setContentsMargins(margins);
-  column->setSpacing(0);
-  return column;
 }
 
 TfrmSelectTricks::TfrmSelectTricks(const TAcgKingdomChoice& choice, QWidget* parent)

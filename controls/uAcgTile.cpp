@@ -1,0 +1,97 @@
+#include "controls/uAcgTile.h"
+
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "controls/uAcgPanel.h"
+
+namespace zelvar {
+
+namespace {
+
+constexpr int LabelPointSize = 10;
+constexpr qreal FrameRadius = 6;
+
+constexpr char PanelStyle[] = R"(
+QFrame#SelectPanel { background: #ffffff; border-radius: 3px; }
+QLabel { color: #1d3a28; }
+QLabel#SelectLabel { color: #0b5127; }
+)";
+
+}  // namespace
+
+TAcgKingdomTile::TAcgKingdomTile(int code, QWidget* parent)
+    : QWidget(parent),
+      FCode(code),
+      FImage(new QLabel(this)),
+      FLabel(MakeAcgLabel(QString(), LabelPointSize, false, this)) {
+  setFixedSize(FrameWidth, FrameHeight);
+  FImage->setFixedSize(PictureWidth, PictureHeight);
+  FImage->setAlignment(Qt::AlignCenter);
+  FLabel->setAlignment(Qt::AlignCenter);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(FramePen + 1, PictureTop, FramePen + 1, FramePen + 1);
+  layout->setSpacing(2);
+  layout->addWidget(FImage, 0, Qt::AlignHCenter);
+  layout->addWidget(FLabel, 1);
+}
+
+void TAcgKingdomTile::SetFrame(bool shown, const QColor& colour) {
+  if (shown == FFrameShown && colour == FFrameColour) return;
+  FFrameShown = shown;
+  FFrameColour = colour;
+  update();
+}
+
+void TAcgKingdomTile::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && FImage->isEnabled()) {
+    emit Clicked(FCode);
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void TAcgKingdomTile::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && FImage->isEnabled()) {
+    emit DoubleClicked(FCode);
+    return;
+  }
+  QWidget::mouseDoubleClickEvent(event);
+}
+
+void TAcgKingdomTile::paintEvent(QPaintEvent*) {
+  if (!FFrameShown) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(FFrameColour, FramePen));
+  painter.setBrush(Qt::NoBrush);
+  const qreal half = FramePen / 2.0;
+  painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), FrameRadius,
+                          FrameRadius);
+}
+
+QVBoxLayout* BuildChooserPanel(QDialog* dialog, bool arabic, QSize formSize, int inset,
+                               const QMargins& margins) {
+  QVBoxLayout* baize = BuildAcgPanel(dialog, arabic);
+  // The baize's own edge counts towards the white panel's inset.
+  QWidget* edge = baize->parentWidget();
+  edge->ensurePolished();
+  const int margin = std::max(0, inset - edge->contentsRect().left());
+  baize->setContentsMargins(margin, margin, margin, margin);
+  auto* panel = new QFrame(dialog);
+  panel->setObjectName(QStringLiteral("SelectPanel"));
+  panel->setStyleSheet(QString::fromLatin1(PanelStyle));
+  panel->setFixedSize(formSize.width() - 2 * inset, formSize.height() - 2 * inset);
+  baize->addWidget(panel);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(margins);
+  column->setSpacing(0);
+  return column;
+}
+
+}  // namespace zelvar

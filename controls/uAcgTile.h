@@ -1,0 +1,60 @@
+// What the two choosers share: the white panel on the baize and the framed tile of one choice.
+#pragma once
+
+#include <QColor>
+#include <QMargins>
+#include <QSize>
+#include <QWidget>
+
+class QDialog;
+class QLabel;
+class QVBoxLayout;
+
+namespace zelvar {
+
+// One kingdom: its frame, card picture and name. A click anywhere on it picks the kingdom
+// while the picture is enabled; a used kingdom's picture is disabled.
+// The choosers' white panel on the baize, a form of formSize with the panel inset from its edge;
+// answers the panel's column, with the given margins inside the panel.
+QVBoxLayout* BuildChooserPanel(QDialog* dialog, bool arabic, QSize formSize, int inset,
+                               const QMargins& margins);
+
+class TAcgKingdomTile : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The frame and the card picture inside it, in pixels.
+  static constexpr int FrameWidth = 117;
+  static constexpr int FrameHeight = 158;
+  static constexpr int FramePen = 3;
+  static constexpr int PictureWidth = 91;
+  static constexpr int PictureHeight = 126;
+  static constexpr int PictureTop = 6;
+
+  TAcgKingdomTile(int code, QWidget* parent);
+
+  int Code() const { return FCode; }
+  QLabel* Image() const { return FImage; }
+  QLabel* Label() const { return FLabel; }
+  bool FrameShown() const { return FFrameShown; }
+  QColor FrameColour() const { return FFrameColour; }
+  void SetFrame(bool shown, const QColor& colour);
+
+ signals:
+  void Clicked(int code);
+  void DoubleClicked(int code);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int FCode;
+  QLabel* FImage;
+  QLabel* FLabel;
+  bool FFrameShown = false;
+  QColor FFrameColour;
+};
+
+}  // namespace zelvar
