@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -31,6 +32,25 @@ struct TAcgSuitChoice {
   bool Arabic = false;
 };
 
+// The texts the game puts on the table and in its messages; the shell's language module holds
+// them in English and Arabic.
+enum class TAcgText : std::uint8_t {
+  Club,
+  Diamonds,  // the suit and the Trex kingdom share one name
+  Spades,
+  Hearts,
+  HeartKing,
+  Queen,
+  Collection,
+  Trex,
+  SettingsError,
+  CannotPlayCard,  // a refused Trex lay
+  MakeSureCard,    // a refused Trex pass
+  OpenPortError,
+  SeatTaken,
+  IndexPlayCaption,
+};
+
 // A question's answer comes back here, later or at once.
 using TAcgAnswer = std::function<void(int answer)>;
 
@@ -43,6 +63,8 @@ class TAcgHost {
   // nothing: the turn driver then runs the step at once, in its own loop.
   virtual bool After(int milliseconds, const std::function<void()>& step) = 0;
   virtual TAcgDateTime LocalNow() = 0;
+  // A text in the language the person chose.
+  virtual std::string Text(TAcgText id) = 0;
   // A new GUID in the 38-character braced registry form.
   virtual std::string NewGuidText() = 0;
 

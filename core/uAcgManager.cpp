@@ -15,14 +15,6 @@ bool IsSeat(int seat) { return seat >= scEast && seat <= scNorth; }
 
 const TAcgCard emptyCard{};
 
-// Name, bid and marker points of the four places of the table: left, bottom, right, top.
-constexpr std::array<TAcgSeatLayout, 4> placeLayouts{{
-    {{40, 51}, {141, 428}, {141, 80}},
-    {{195, 460}, {690, 460}, {720, 490}},
-    {{780, 51}, {745, 428}, {881, 80}},
-    {{195, 12}, {195, 166}, {720, 40}},
-}};
-
 }  // namespace
 
 TAcgManager::TAcgManager(TAcgHost& host) : FHost(host) { SetOrientation(scEast); }
@@ -86,19 +78,7 @@ void TAcgManager::SetLevel(std::int32_t level) { FLevel = level <= 0 ? 1 : level
 
 bool TAcgManager::LevelAllows(std::int32_t n) const { return FLevel >= n || RandomStirred(5) == 2; }
 
-void TAcgManager::SetOrientation(TAcgSeat k) {
-  if (!IsSeat(k)) k = scEast;
-  FOrientation = k;
-  TAcgSeat seat = k;
-  for (const auto& place : placeLayouts) {
-    FLayoutPoints[seat] = place;
-    seat = NextPlayer(seat);
-  }
-}
-
-const TAcgSeatLayout& TAcgManager::LayoutPoints(TAcgSeat seat) const {
-  return FLayoutPoints[IsSeat(seat) ? seat : 0];
-}
+void TAcgManager::SetOrientation(TAcgSeat k) { FOrientation = IsSeat(k) ? k : TAcgSeat(scEast); }
 
 bool TAcgManager::IsIdle() const { return FTypePlay == tpNone || FTypePlay == tpStandard; }
 
@@ -142,15 +122,15 @@ std::string CutSeatName(std::string_view name) {
 
 std::string TAcgManager::GetPlayName(int state) const {
   switch (state) {
-    case spClub: return PlayNames.Club;
-    case spDiam: return PlayNames.Diamonds;
-    case spSpades: return PlayNames.Spades;
-    case spHearts: return PlayNames.Hearts;
-    case spKing: return PlayNames.HeartKing;
-    case spQueen: return PlayNames.Queen;
-    case spDiamonds: return PlayNames.Diamonds;
-    case spCollection: return PlayNames.Collection;
-    case spTrex: return PlayNames.Trex;
+    case spClub: return Text(TAcgText::Club);
+    case spDiam: return Text(TAcgText::Diamonds);
+    case spSpades: return Text(TAcgText::Spades);
+    case spHearts: return Text(TAcgText::Hearts);
+    case spKing: return Text(TAcgText::HeartKing);
+    case spQueen: return Text(TAcgText::Queen);
+    case spDiamonds: return Text(TAcgText::Diamonds);
+    case spCollection: return Text(TAcgText::Collection);
+    case spTrex: return Text(TAcgText::Trex);
     default: return {};
   }
 }

@@ -48,43 +48,6 @@ struct TAcgClient {
   std::int32_t Socket = 0;
 };
 
-struct TAcgPoint {
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-  bool operator==(const TAcgPoint&) const = default;
-};
-
-// Where a seat's name, bid and won-trick markers are drawn.
-struct TAcgSeatLayout {
-  TAcgPoint Name;
-  TAcgPoint Bid;
-  TAcgPoint Markers;
-  bool operator==(const TAcgSeatLayout&) const = default;
-};
-
-// Display names of suits and contracts; the language module replaces them.
-struct TAcgPlayNames {
-  std::string Club = "Club";
-  std::string Spades = "Spades";
-  std::string Hearts = "Hearts";
-  std::string HeartKing = "Heart King";
-  std::string Queen = "Queen";
-  std::string Diamonds = "Diamonds";  // the suit and the kingdom share one name
-  std::string Collection = "Collection";
-  std::string Trex = "Trex";
-};
-
-// Messages the manager shows on the shell's behalf; the language module replaces them.
-struct TAcgMessages {
-  std::string SettingsError = "Error in the settings";
-  std::string WebError = "Web Connectioc Error";
-  std::string CannotPlayCard = "Please be sure of playing cards";  // a refused Trex lay
-  std::string MakeSureCard = "Please make sure the card";          // a refused Trex pass
-  std::string OpenPortError = "An error occurred during the open port";
-  std::string SeatTaken = "User player in the game";
-  std::string UpdateError = "There is an error in communication Please re-attempt the update";
-};
-
 // What the centre holds, seen from a seat about to play: one pass over the pile.
 struct TAcgCentre {
   int Count = 0;
@@ -154,9 +117,6 @@ class TAcgManager {
   std::int32_t RulesMode = 0;
   bool IsArabic = false;
   std::string DeckFolder;
-  std::string IndexPlayCaption = "Choose the game to ensure";
-  TAcgPlayNames PlayNames;
-  TAcgMessages Messages;
 
   // --- Log
   std::vector<std::string> AllLog;
@@ -209,9 +169,9 @@ class TAcgManager {
   std::int32_t GetLevel() const { return FLevel; }
   void SetLevel(std::int32_t level);
   bool LevelAllows(std::int32_t n) const;
+  // The seat drawn at the left of the table; play runs on from there round the table.
   TAcgSeat Orientation() const { return FOrientation; }
   void SetOrientation(TAcgSeat k);
-  const TAcgSeatLayout& LayoutPoints(TAcgSeat seat) const;
 
   bool IsIdle() const;
   bool IsMaster() const { return FTypeConnection == tcMaster; }
@@ -236,6 +196,8 @@ class TAcgManager {
   std::string GetSeatName(int seat) const;
   void SetSeatName(int seat, std::string_view name);
   std::string GetPlayName(int state) const;
+  // A text of the table or the messages, in the person's language.
+  std::string Text(TAcgText id) const { return FHost.Text(id); }
   bool GetKingdomUsed(int kingdom) const;
   void SetKingdomUsed(int kingdom, bool used);
 
@@ -339,7 +301,6 @@ class TAcgManager {
   std::int32_t FPlayedCount = 0;
   std::int32_t FLevel = 1;
   TAcgSeat FOrientation = scEast;
-  TAcgPerSeat<TAcgSeatLayout> FLayoutPoints{};
 };
 
 }  // namespace zelvar

@@ -158,8 +158,8 @@ void TAcgManager::ShowRefusal(const TAcgPlayCheck& check) {
       break;
     case TAcgRefusal::LayoutCard:
     case TAcgRefusal::LayoutPass:
-      ShowAcgMessage(check.Refusal == TAcgRefusal::LayoutPass ? Messages.MakeSureCard
-                                                              : Messages.CannotPlayCard);
+      ShowAcgMessage(Text(check.Refusal == TAcgRefusal::LayoutPass ? TAcgText::MakeSureCard
+                                                                   : TAcgText::CannotPlayCard));
       AddLog("لا يوجد ورق لعب");
       break;
     default: break;
@@ -217,7 +217,7 @@ bool TAcgManager::CollectTrick() {
 void TAcgManager::AbortDeal(const std::string& reason) {
   AddLog("Deal abandoned - " + reason, true);
   LevelDraw = ldNone;
-  ShowAcgMessage(Messages.SettingsError);
+  ShowAcgMessage(Text(TAcgText::SettingsError));
   if (FTypePlay == tpTrex) SetKingdomUsed(KingdomOfStatePlay(FStatePlay), false);
   DealNext(true);
 }

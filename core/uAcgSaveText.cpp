@@ -319,7 +319,7 @@ bool TAcgManager::LoadSaveText(const std::string& text) {
   SavedGameReader(*game).Read(text);
   if (const std::string why = SavedGameRefusal(*game); !why.empty()) {
     AddLog("Saved game refused - " + why);
-    ShowAcgMessage(Messages.SettingsError);
+    ShowAcgMessage(Text(TAcgText::SettingsError));
     return false;
   }
   NewGame();

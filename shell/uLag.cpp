@@ -158,22 +158,29 @@ std::optional<QString> TLag::GameCaption(int typeGames) const {
   return Text(LagProductTitle) + QStringLiteral(" - ") + Text(GameTitles[typeGames]);
 }
 
-void TLag::ApplyToManager(TAcgManager& manager) const {
-  const auto text = [this](TLagText id) { return Text(id).toStdString(); };
-  manager.IsArabic = IsArabic();
-  manager.PlayNames.Club = text(LagClub);
-  manager.PlayNames.Spades = text(LagSpades);
-  manager.PlayNames.Hearts = text(LagHearts);
-  manager.PlayNames.HeartKing = text(LagHeartKing);
-  manager.PlayNames.Queen = text(LagQueens);
-  manager.PlayNames.Diamonds = text(LagDiamonds);
-  manager.PlayNames.Collection = text(LagCollection);
-  manager.PlayNames.Trex = text(LagTrex);
-  manager.Messages.CannotPlayCard = text(LagCannotPlayCard);
-  manager.Messages.MakeSureCard = text(LagMakeSureCard);
-  manager.Messages.OpenPortError = text(LagOpenPortError);
-  manager.Messages.SeatTaken = text(LagSeatTaken);
-  manager.IndexPlayCaption = text(LagChooseGameToEnsure);
+void TLag::ApplyToManager(TAcgManager& manager) const { manager.IsArabic = IsArabic(); }
+
+std::string TLag::GameText(TAcgText id) const {
+  static constexpr std::array<std::pair<TAcgText, TLagText>, 14> texts{{
+      {TAcgText::Club, LagClub},
+      {TAcgText::Diamonds, LagDiamonds},
+      {TAcgText::Spades, LagSpades},
+      {TAcgText::Hearts, LagHearts},
+      {TAcgText::HeartKing, LagHeartKing},
+      {TAcgText::Queen, LagQueens},
+      {TAcgText::Collection, LagCollection},
+      {TAcgText::Trex, LagTrex},
+      {TAcgText::SettingsError, LagSettingsError},
+      {TAcgText::CannotPlayCard, LagCannotPlayCard},
+      {TAcgText::MakeSureCard, LagMakeSureCard},
+      {TAcgText::OpenPortError, LagOpenPortError},
+      {TAcgText::SeatTaken, LagSeatTaken},
+      {TAcgText::IndexPlayCaption, LagChooseGameToEnsure},
+  }};
+  for (const auto& [game, lag] : texts) {
+    if (game == id) return Text(lag).toStdString();
+  }
+  return {};
 }
 
 }  // namespace zelvar

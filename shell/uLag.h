@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+
+#include "core/uAcgHost.h"
 
 class QObject;
 
@@ -110,6 +113,7 @@ enum TLagText : std::uint8_t {
   LagQueens,
   LagDiamonds,
   LagCollection,
+  LagSettingsError,
   LagTextCount
 };
 
@@ -170,6 +174,8 @@ class TLag {
   std::optional<QString> GameCaption(int typeGames) const;
   // The names, messages and Arabic flag the manager shows on the shell's behalf.
   void ApplyToManager(TAcgManager& manager) const;
+  // The game's own texts, in the current language.
+  std::string GameText(TAcgText id) const;
 };
 
 // Upper-cases a to z only; every other character, Arabic letters included, stays as it is.

@@ -110,6 +110,7 @@ constexpr std::array<TLagEntry, LagTextCount> LagTable{{
     {LagQueens, "Queens", "بنات"},
     {LagDiamonds, "Diamonds", "ديناري"},
     {LagCollection, "Collection", "لطش"},
+    {LagSettingsError, "Error in the settings", "خطأ في الإعدادات"},
 }};
 // clang-format on
 

@@ -93,6 +93,7 @@ void TfrmMain::WireComponents() {
   m.OnStatisticsEvent = [this] { ShowStatistics(); };
   m.OnSoundEvent = [this](TAcgSound sound) { OnSound(sound); };
   m.Turns().OnWaitForSeat = [this](TAcgSeat) { PlaySouthNow(); };
+  FHost.Texts = [this](TAcgText id) { return FLag.GameText(id); };
   FTable->OnNew = [this](QObject*) { StartSelectedGame(); };
   FTable->OnLoad = [this](QObject*) { LoadSavedGame(); };
   FTable->OnOption = [this](QObject*) { ShowOptions(); };

@@ -13,8 +13,12 @@ class TQtHost : public TAcgHost {
  public:
   explicit TQtHost(QWidget* window) : FWindow(window) {}
 
+  // The language module's texts; the window hands them over once both exist.
+  std::function<std::string(TAcgText id)> Texts;
+
   bool After(int milliseconds, const std::function<void()>& step) override;
   TAcgDateTime LocalNow() override;
+  std::string Text(TAcgText id) override { return Texts ? Texts(id) : std::string(); }
   std::string NewGuidText() override;
   void ShowErrorBox(const std::string& text) override;
   void ShowAcgMessage(const std::string& text, bool arabic) override;

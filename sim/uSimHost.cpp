@@ -26,6 +26,26 @@ std::string TSimHost::NewGuidText() {
   return text;
 }
 
+std::string EnglishText(TAcgText id) {
+  switch (id) {
+    case TAcgText::Club: return "Club";
+    case TAcgText::Diamonds: return "Diamonds";
+    case TAcgText::Spades: return "Spades";
+    case TAcgText::Hearts: return "Hearts";
+    case TAcgText::HeartKing: return "Heart King";
+    case TAcgText::Queen: return "Queen";
+    case TAcgText::Collection: return "Collection";
+    case TAcgText::Trex: return "Trex";
+    case TAcgText::SettingsError: return "Error in the settings";
+    case TAcgText::CannotPlayCard: return "Please be sure of playing cards";
+    case TAcgText::MakeSureCard: return "Please make sure the card";
+    case TAcgText::OpenPortError: return "An error occurred during the open port";
+    case TAcgText::SeatTaken: return "User player in the game";
+    case TAcgText::IndexPlayCaption: return "Choose the game to ensure";
+  }
+  return {};
+}
+
 std::optional<TAcgDateTime> ParseClock(const std::string& text) {
   TAcgDateTime t;
   char tail = 0;

@@ -11,6 +11,9 @@
 
 namespace zelvar::sim {
 
+// The game's texts in English, for the hosts that show nothing to a person.
+std::string EnglishText(TAcgText id);
+
 // A rule of the game broken during play; the simulator stops at the first one.
 struct TSimBreach : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -28,6 +31,7 @@ class TSimHost : public TAcgHost {
   // No pause waits: the turn driver runs the next step at once.
   bool After(int, const std::function<void()>&) override { return Stopped; }
   TAcgDateTime LocalNow() override;
+  std::string Text(TAcgText id) override { return EnglishText(id); }
   std::string NewGuidText() override;
   void ShowErrorBox(const std::string& text) override { throw TSimBreach(text); }
   void ShowAcgMessage(const std::string&, bool) override {}

@@ -172,7 +172,7 @@ void TAcgMatrixGround::DrawLabels(QPainter& painter) {
   painter.setFont(SceneFont(font(), scene::NamePoints));
   for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
     const QString name = SeatName(manager, seat);
-    const TAcgPoint at = manager.LayoutPoints(seat).Name;
+    const scene::Point at = scene::seatLabels[PlaceOf(seat)].Name;
     painter.setPen(seat == manager.CurrentSeat ? scene::red : scene::white);
     TextOut(painter, at.X, at.Y, name);
     QRect icon(at.X + painter.fontMetrics().horizontalAdvance(name) + scene::IconGap,
@@ -242,7 +242,7 @@ void TAcgMatrixGround::DrawLabels(QPainter& painter) {
   for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
     const int bid = manager.GetBid(seat);
     if (bid == 0) continue;
-    const TAcgPoint at = manager.LayoutPoints(seat).Bid;
+    const scene::Point at = scene::seatLabels[PlaceOf(seat)].Bid;
     TextOut(painter, at.X, at.Y, bid == -1 ? QStringLiteral("P") : QString::number(bid));
   }
 

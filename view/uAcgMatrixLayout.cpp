@@ -58,7 +58,7 @@ void TAcgMatrixGround::LayoutMarkers() {
   int used = 0;
   for (const TAcgSeat seat : {scEast, scNorth, scSouth, scWest}) {
     const int counter = trexKingdom ? FManager->TwosCount[seat] : FManager->Taken[seat];
-    const TAcgPoint origin = FManager->LayoutPoints(seat).Markers;
+    const scene::Point origin = scene::seatLabels[PlaceOf(seat)].Markers;
     // In the Trex kingdom with the twos split, each marker shows a two the seat still holds.
     int nextTwo = 1;
     for (int k = 1; k <= counter && used < scene::MarkerCount; ++k) {

@@ -21,6 +21,20 @@ struct Point {
 // The four screen places, in the order the manager's orientation hands them out.
 enum Place { plLeft = 0, plBottom = 1, plRight = 2, plTop = 3 };
 
+// Where a seat's name, bid and won-trick markers are drawn, by place.
+struct SeatLabels {
+  Point Name;
+  Point Bid;
+  Point Markers;
+};
+
+constexpr std::array<SeatLabels, 4> seatLabels{{
+    {{40, 51}, {141, 428}, {141, 80}},
+    {{195, 460}, {690, 460}, {720, 490}},
+    {{780, 51}, {745, 428}, {881, 80}},
+    {{195, 12}, {195, 166}, {720, 40}},
+}};
+
 struct HandLine {
   Point Start;  // advanced by one step before each card, so the first card lies one step in
   Point Step;

@@ -46,17 +46,6 @@ TEST_F(Manager, AccessorsAnswerNothingOutsideTheSeats) {
   EXPECT_FALSE(m.GetKingdomUsed(0) || m.GetKingdomUsed(6));
 }
 
-TEST_F(Manager, OrientationPutsSeatKAtTheLeft) {
-  m.SetOrientation(scEast);
-  EXPECT_EQ(m.LayoutPoints(scEast).Name, (TAcgPoint{40, 51}));
-  EXPECT_EQ(m.LayoutPoints(scSouth).Bid, (TAcgPoint{690, 460}));
-  EXPECT_EQ(m.LayoutPoints(scWest).Markers, (TAcgPoint{881, 80}));
-  EXPECT_EQ(m.LayoutPoints(scNorth).Name, (TAcgPoint{195, 12}));
-  m.SetOrientation(scSouth);  // a client sitting West
-  EXPECT_EQ(m.LayoutPoints(scWest).Name, (TAcgPoint{195, 460}));
-  EXPECT_EQ(m.LayoutPoints(scEast).Bid, (TAcgPoint{195, 166}));
-}
-
 TEST_F(Manager, StatePlayChangesRaiseTheBannerOnlyForANewContract) {
   int adverts = 0;
   std::vector<int> states;

@@ -177,28 +177,33 @@ TEST(Lag, TableTextsAndWindowCaption) {
   EXPECT_EQ(lag.GameCaption(0), QString::fromUtf8("ألعاب الورق زلفار  - طرنيب 41"));
 }
 
-TEST(Lag, FillsTheManagerInArabicAndBack) {
+TEST(Lag, GivesTheGameItsTextsInArabicAndBack) {
   test::TestHost host;
   TAcgManager manager(host);
   TLag lag = LagOn("Arabic");
   lag.SelectLanguage(LanguageAuto);
   lag.ApplyToManager(manager);
   EXPECT_TRUE(manager.IsArabic);
-  EXPECT_EQ(manager.PlayNames.Club, "أسباتي");
-  EXPECT_EQ(manager.PlayNames.Queen, "بنات");
-  EXPECT_EQ(manager.PlayNames.HeartKing, "ختيار القلب");
-  EXPECT_EQ(manager.PlayNames.Trex, "تركس");
-  EXPECT_EQ(manager.Messages.CannotPlayCard, "لا يمكن ان تلعب هذه البطاقة");
-  EXPECT_EQ(manager.Messages.MakeSureCard, "الرجاء التأكد من ورق اللعب");
-  EXPECT_EQ(manager.Messages.OpenPortError, "حدث خطأ أثناء فتح منفذ");
-  EXPECT_EQ(manager.Messages.SeatTaken, "اللاعب مستخدم في اللعبة");
-  EXPECT_EQ(manager.IndexPlayCaption, "اختيار ضمان اللعب");
+  const std::pair<TAcgText, const char*> arabic[] = {
+      {TAcgText::Club, "أسباتي"},
+      {TAcgText::Queen, "بنات"},
+      {TAcgText::HeartKing, "ختيار القلب"},
+      {TAcgText::Trex, "تركس"},
+      {TAcgText::CannotPlayCard, "لا يمكن ان تلعب هذه البطاقة"},
+      {TAcgText::MakeSureCard, "الرجاء التأكد من ورق اللعب"},
+      {TAcgText::OpenPortError, "حدث خطأ أثناء فتح منفذ"},
+      {TAcgText::SeatTaken, "اللاعب مستخدم في اللعبة"},
+      {TAcgText::IndexPlayCaption, "اختيار ضمان اللعب"},
+      {TAcgText::SettingsError, "خطأ في الإعدادات"},
+  };
+  for (const auto& [id, text] : arabic) EXPECT_EQ(lag.GameText(id), text);
 
   lag.SelectLanguage(LanguageEnglish);
   lag.ApplyToManager(manager);
   EXPECT_FALSE(manager.IsArabic);
-  EXPECT_EQ(manager.PlayNames.Queen, "Queens");
-  EXPECT_EQ(manager.Messages.CannotPlayCard, "Can't play this Card");
+  EXPECT_EQ(lag.GameText(TAcgText::Queen), "Queens");
+  EXPECT_EQ(lag.GameText(TAcgText::CannotPlayCard), "Can't play this Card");
+  EXPECT_EQ(lag.GameText(TAcgText::SettingsError), "Error in the settings");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/TestHost.h"
 
 #include "core/uAcgConst.h"
+#include "sim/uSimHost.h"
 
 namespace zelvar::test {
 
@@ -12,6 +13,8 @@ int TakeFirst(std::vector<int>& answers, int otherwise) {
   return answer;
 }
 }  // namespace
+
+std::string TestHost::Text(TAcgText id) { return sim::EnglishText(id); }
 
 bool TestHost::After(int milliseconds, const std::function<void()>& step) {
   PausedMilliseconds += milliseconds;

@@ -46,6 +46,7 @@ class TestHost : public TAcgHost {
 
   bool After(int milliseconds, const std::function<void()>& step) override;
   TAcgDateTime LocalNow() override { return Now; }
+  std::string Text(TAcgText id) override;
   std::string NewGuidText() override { return Guid; }
   void ShowErrorBox(const std::string& text) override { Errors.push_back(text); }
   void ShowAcgMessage(const std::string& text, bool) override { Messages.push_back(text); }

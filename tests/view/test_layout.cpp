@@ -119,6 +119,11 @@ TEST(Markers, WonTricksStackUnderEachSeatEastNorthSouthWest) {
   }
   EXPECT_FALSE(table.View.Marker(5).Visible);
 
+  // A network client sitting West turns the table: East's markers go to the top place.
+  table.Manager.SetOrientation(scSouth);
+  table.Manager.RefreshTable(true);
+  EXPECT_EQ(table.View.Marker(1).Rect, QRect(720, 40, 36, 50));
+
   // Fewer tricks next time: the markers beyond them disappear.
   table.Manager.Taken.fill(0);
   table.Manager.RefreshTable(true);
