@@ -151,6 +151,22 @@ std::int32_t TAcgManager::GetMaxBid() const {
   return *std::max_element(Bids.begin() + 1, Bids.end());
 }
 
+std::vector<int> OfferedBids(bool is63, std::int32_t reference) {
+  constexpr int lowestBid = 2, highestBid = 13, lowest63 = 7;
+  // From 30 points a bid of two is out, from 40 a bid of three as well.
+  constexpr std::int32_t noTwoScore = 30, noThreeScore = 40;
+  std::vector<int> bids;
+  for (int bid = lowestBid; bid <= highestBid; ++bid) {
+    if (is63 && (bid < lowest63 || bid <= reference)) continue;
+    if (!is63 &&
+        ((bid == 2 && reference >= noTwoScore) || (bid == 3 && reference >= noThreeScore))) {
+      continue;
+    }
+    bids.push_back(bid);
+  }
+  return bids;
+}
+
 std::int32_t BidPoints(std::int32_t bid, bool is63, std::int32_t score) {
   // Points of a 41 bid while the bidder's score is below 30, by bid 2..13.
   static constexpr std::array<std::int32_t, 14> lowScorePoints{0,  0,  2,  3,  4,  10, 12,

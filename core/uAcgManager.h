@@ -66,6 +66,11 @@ bool HoldsSuitIn(const TAcgPile& cards, TAcgSeat seat, int suit);
 // A card fits the Trex layout when it is a Jack or touches a laid card of its suit.
 bool FitsLayout(const TAcgPile& cards, const TAcgCard& card);
 
+// The bids a Tarneeb seat may make, lowest first, a pass aside. The reference is the seat's score
+// in the 41 variants (a high score rules the small bids out) and the highest bid so far in the
+// 63 variant.
+std::vector<int> OfferedBids(bool is63, std::int32_t reference);
+
 // What a Tarneeb bid is worth when it is made or lost, for a bidder with this score before the
 // deal; anything outside 2..13 is held to the table.
 std::int32_t BidPoints(std::int32_t bid, bool is63, std::int32_t score);
@@ -302,5 +307,9 @@ class TAcgManager {
   std::int32_t FLevel = 1;
   TAcgSeat FOrientation = scEast;
 };
+
+// The card that takes a complete trick: the highest trump in it, else the highest card of the
+// led suit; 0 when the trick is not complete.
+int TrickWinner(const TAcgPile& cards, const TAcgManager::TAcgTrickCards& trick, int trump);
 
 }  // namespace zelvar

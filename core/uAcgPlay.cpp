@@ -48,6 +48,25 @@ bool HoldsSuitIn(const TAcgPile& cards, TAcgSeat seat, int suit) {
   return false;
 }
 
+int TrickWinner(const TAcgPile& cards, const TAcgManager::TAcgTrickCards& trick, int trump) {
+  if (trick.Count != SeatCount) return 0;
+  for (int position = 1; position <= SeatCount; ++position) {
+    if (trick.Order[position] == 0) return 0;
+  }
+  const auto highestOf = [&](int suit) {
+    int best = 0;
+    for (int position = 1; position <= SeatCount; ++position) {
+      const int card = trick.Order[position];
+      if (cards[card].Suit == suit && (best == 0 || cards[card].Rank > cards[best].Rank)) {
+        best = card;
+      }
+    }
+    return best;
+  };
+  const int trumped = trump != 0 ? highestOf(trump) : 0;
+  return trumped != 0 ? trumped : highestOf(cards[trick.Order[1]].Suit);
+}
+
 bool TAcgManager::HasNotPlayed(TAcgSeat seat) const {
   const std::uint8_t centre = ToCenterState(seat);
   for (int i = 1; i <= CardsInDeck; ++i) {

@@ -1,9 +1,18 @@
 #include "uAcgQueries.h"
+#include "uAcgRules.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace zelvar {
+
+const std::string& PositionBanner(int position) {
+  static const std::string banners[] = {
+      "Play1---------------------------", "Play2---------------------------",
+      "Play3---------------------------", "Play4---------------------------"};
+  static const std::string none;
+  return position >= 1 && position <= SeatCount ? banners[position - 1] : none;
+}
 
 namespace {
 

@@ -39,9 +39,6 @@ constexpr int LowestBid = 2;
 constexpr int HighestBid = 13;
 // A 41 bidder at this score or more bids at face value and may no longer bid 2; at the next
 // step no longer 3.
-constexpr int FaceValueScore = 30;
-constexpr int NoThreeScore = 40;
-constexpr int SmallestBid63 = 7;
 
 // Greens for the small bids, blues for the middle, pinks for the big ones, by bid 2..13.
 constexpr std::array<QRgb, HighestBid + 1> BidColours{
@@ -120,16 +117,8 @@ int PreselectedOf(bool is63, const std::vector<TNumberIndexPlay>& numbers) {
 
 std::vector<TNumberIndexPlay> FillNumbers(bool is63, int reference) {
   std::vector<TNumberIndexPlay> numbers;
-  for (int bid = LowestBid; bid <= HighestBid; ++bid) {
-    if (is63) {
-      if (bid < SmallestBid63 || bid <= reference) continue;
-      numbers.push_back({bid, BidPoints(bid, true, 0)});
-    } else {
-      if ((bid == 2 && reference >= FaceValueScore) || (bid == 3 && reference >= NoThreeScore)) {
-        continue;
-      }
-      numbers.push_back({bid, BidPoints(bid, false, reference)});
-    }
+  for (const int bid : OfferedBids(is63, reference)) {
+    numbers.push_back({bid, BidPoints(bid, is63, is63 ? 0 : reference)});
   }
   return numbers;
 }

@@ -251,18 +251,7 @@ TAcgTrickEnd TAcgTarneeb::ResolveTrick() {
   const auto trick = m.GetTrickCards();
   if (std::count(trick.Order.begin() + 1, trick.Order.end(), 0) != 0) return TAcgTrickEnd::None;
   m.AddLog("Tr0016");
-  const auto highestOf = [&](int suit) {
-    int best = 0;
-    for (int position = 1; position <= LastPosition; ++position) {
-      const int card = trick.Order[position];
-      if (m.Cards[card].Suit == suit && (best == 0 || m.Cards[card].Rank > m.Cards[best].Rank)) {
-        best = card;
-      }
-    }
-    return best;
-  };
-  int winner = m.TrumpSuit != 0 ? highestOf(m.TrumpSuit) : 0;
-  if (winner == 0) winner = highestOf(m.Cards[trick.Order[1]].Suit);
+  const int winner = TrickWinner(m.Cards, trick, m.TrumpSuit);
   if (winner == 0) {
     m.ShowError("Mes 002");
     return TAcgTrickEnd::None;

@@ -11,13 +11,7 @@ using D = TAcgTarneebDecision;
 
 constexpr int BigBid = 5;
 
-// "Play1" to "Play4" followed by 27 hyphens.
-void LogBanner(const D& d, int position) {
-  static const std::string banners[] = {
-      "Play1---------------------------", "Play2---------------------------",
-      "Play3---------------------------", "Play4---------------------------"};
-  d.Note(banners[position - 1]);
-}
+void LogBanner(const D& d, int position) { d.Note(PositionBanner(position)); }
 
 const TAcgSuitProfile& Held(const D& d, int suit) { return d.Profile().Suits[suit]; }
 bool HoldsAce(const D& d, int suit) { return suit != 0 && Held(d, suit).HasAce; }
@@ -323,13 +317,7 @@ TAcgTarneebDecision BuildTarneebDecision(TAcgManager& m, TAcgSeat seat) {
 }
 
 int RunRules(D& d, std::span<const TAcgTarneebRule> rules) {
-  for (const TAcgTarneebRule& rule : rules) {
-    if (const int card = rule.Choose(d); card > 0) {
-      d.Note(rule.Label);
-      return card;
-    }
-  }
-  return 0;
+  return RunRuleList(d.Manager, d, rules);
 }
 
 int RunGroups(D& d, std::span<const TAcgTarneebGroup> groups) {

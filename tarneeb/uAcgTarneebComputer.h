@@ -9,6 +9,7 @@
 
 #include "core/uAcgManager.h"
 #include "core/uAcgQueries.h"
+#include "core/uAcgRules.h"
 
 namespace zelvar {
 
@@ -41,11 +42,7 @@ struct TAcgTarneebDecision {
 
 TAcgTarneebDecision BuildTarneebDecision(TAcgManager& manager, TAcgSeat seat);
 
-// A rule: a card (hand-pile index) when its condition holds and its choice finds one, else 0.
-struct TAcgTarneebRule {
-  const char* Label;
-  int (*Choose)(TAcgTarneebDecision&);
-};
+using TAcgTarneebRule = TAcgRule<TAcgTarneebDecision>;
 
 // Rules tried in order while the group's condition holds (none: always); the note is logged
 // once the condition has held, before the first rule.

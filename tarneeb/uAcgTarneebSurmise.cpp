@@ -318,7 +318,7 @@ int Adjust(TEstimate& e, const TAdjust (&rules)[N], int key, int d) {
 }
 
 // The lowest bid the seat's bid dialog offers at this score.
-int LowestBidAt(int score) { return score >= 40 ? 4 : score >= 30 ? 3 : LowestBid41; }
+int LowestBidAt(int score) { return OfferedBids(false, score).front(); }
 
 int Bid41(TEstimate& e, int d, int partner, TAcgSeat seat) {
   if (d == 0) {

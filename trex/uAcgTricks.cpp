@@ -118,14 +118,8 @@ TAcgTrickEnd TAcgTricks::ResolveTrick() {
   if (trick.Count != SeatCount || std::count(trick.Order.begin() + 1, trick.Order.end(), 0) != 0) {
     return TAcgTrickEnd::None;
   }
-  const int ledSuit = m.Cards[trick.Order[1]].Suit;
-  int winner = 0;
-  for (int position = 1; position <= SeatCount; ++position) {
-    const TAcgCard& card = m.Cards[trick.Order[position]];
-    if (card.Suit == ledSuit && (winner == 0 || card.Rank > m.Cards[winner].Rank)) {
-      winner = trick.Order[position];
-    }
-  }
+  // No trumps in Trex: the highest card of the led suit takes the trick.
+  const int winner = TrickWinner(m.Cards, trick, 0);
   if (winner == 0) {
     m.ShowError("Mes 002");
     return TAcgTrickEnd::None;

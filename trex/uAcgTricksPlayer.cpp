@@ -4,15 +4,6 @@
 
 namespace zelvar {
 
-namespace {
-
-// "Play1" to "Play4" followed by 27 hyphens.
-std::string Banner(int position) {
-  return "Play" + std::to_string(position) + std::string(27, '-');
-}
-
-}  // namespace
-
 TAcgTrickDecision BuildDecision(TAcgManager& m, TAcgSeat seat) {
   TAcgTrickDecision d(m, seat);
   d.Profile = AnalyseHand(m, seat);
@@ -29,19 +20,14 @@ TAcgTrickDecision BuildDecision(TAcgManager& m, TAcgSeat seat) {
 }
 
 int RunRules(TAcgTrickDecision& d, std::span<const TAcgTrickRule> rules) {
-  for (const TAcgTrickRule& rule : rules) {
-    if (const int card = rule.Choose(d); card > 0) {
-      d.Manager.AddLog(rule.Label, true);
-      return card;
-    }
-  }
-  return -1;
+  const int card = RunRuleList(d.Manager, d, rules);
+  return card > 0 ? card : -1;
 }
 
 int PlayTrickKingdom(TAcgManager& m, TAcgSeat seat, const TAcgTrickPlayer& player) {
   TAcgTrickDecision d = BuildDecision(m, seat);
   if (d.OnTable < 0 || d.OnTable >= SeatCount) return -1;
-  m.AddLog(Banner(d.OnTable + 1), true);
+  m.AddLog(PositionBanner(d.OnTable + 1), true);
   return RunRules(d, player.Positions[d.OnTable]);
 }
 

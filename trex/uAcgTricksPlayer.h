@@ -6,6 +6,7 @@
 
 #include "core/uAcgManager.h"
 #include "core/uAcgQueries.h"
+#include "core/uAcgRules.h"
 
 namespace zelvar {
 
@@ -30,11 +31,7 @@ struct TAcgTrickDecision {
 
 TAcgTrickDecision BuildDecision(TAcgManager& manager, TAcgSeat seat);
 
-// A rule: a card (hand-pile index) when its condition holds and its choice finds one, else 0.
-struct TAcgTrickRule {
-  const char* Label;
-  int (*Choose)(TAcgTrickDecision&);
-};
+using TAcgTrickRule = TAcgRule<TAcgTrickDecision>;
 
 // The rule lists of one kingdom, one per position in the trick: lead, second, third, fourth.
 struct TAcgTrickPlayer {

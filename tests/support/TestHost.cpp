@@ -1,6 +1,7 @@
 #include "support/TestHost.h"
 
 #include "core/uAcgConst.h"
+#include "core/uAcgManager.h"
 #include "sim/uSimHost.h"
 
 namespace zelvar::test {
@@ -58,7 +59,7 @@ void TestHost::ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answ
 
 void TestHost::ShowIndexPlay(bool is63, int reference, const std::string&, TAcgAnswer answer) {
   BidReferences.push_back(reference);
-  const int lowest = is63 ? -1 : reference >= 40 ? 4 : reference >= 30 ? 3 : 2;
+  const int lowest = is63 ? -1 : OfferedBids(false, reference).front();
   answer(TakeFirst(BidAnswers, lowest));
 }
 
