@@ -44,11 +44,11 @@ bool WasLeadTrumped(TAcgManager& m, int seat) {
   for (int k = 1; k <= end; ++k) {
     const TAcgCard& led = m.PlayedCards[k];
     if (led.TrickOrder != 1 || led.State != seat || led.Suit == trump) continue;
-    // A trick's cards lie in hand-pile order, so only the trick number tells which entries
-    // were played to this lead.
-    for (int j = 1; j <= end; ++j) {
-      const TAcgCard& card = m.PlayedCards[j];
-      if (j == k || card.TrickNumber != led.TrickNumber || card.Suit != trump) continue;
+    // Deliberately the three entries after the led card in pile order: a trick's cards lie in
+    // hand-pile order, so these need not be the ones played to this lead. That is how the
+    // player reads the pile.
+    for (int j = k + 1; j <= std::min(k + 3, end); ++j) {
+      if (m.PlayedCards[j].Suit != trump) continue;
       if (!PartnerNeedsTricks(m, seat)) return true;
     }
   }

@@ -25,7 +25,7 @@ bool BigBidOverMade(const TAcgManager& m, TAcgSeat seat) {
   return bid >= BigBid && m.GetTaken(seat) > bid;
 }
 
-bool NeedsTricks(D& d) { return PartnerNeedsTricks(d.Manager, d.Seat); }
+bool NeedsTricks(D& d) { return PartnerNeeds(d); }
 
 // The preferred suit's highest card when a void suit would have been preferred to it (the
 // seat can soon ruff), else the card below its top run.
@@ -336,6 +336,8 @@ bool OwnBigBidPending(const D& d) {
   return bid >= BigBid && d.Manager.GetTaken(d.Seat) < bid;
 }
 
+bool PartnerNeeds(D& d) { return PartnerNeedsTricks(d.Manager, d.Seat); }
+
 bool NextBigBidOverMade(const D& d) { return BigBidOverMade(d.Manager, NextPlayer(d.Seat)); }
 bool PrevBigBidOverMade(const D& d) { return BigBidOverMade(d.Manager, PrevSeat(d.Seat)); }
 bool PartnerMayHoldTrump(const D& d) { return MayHoldSuit(d.Profile(), d.Trump, Partner(d)); }
@@ -404,22 +406,6 @@ int PlayFirst(D& d) {
     if (const int card = RunGroups(d, OpeningLead); card != 0) return card;
   }
   return OrNone(RunGroups(d, LaterLead));
-}
-
-// The following positions get their rules with their own player; until then the fallback plays.
-int PlaySecond(D& d) {
-  LogBanner(d, 2);
-  return -1;
-}
-
-int PlayThird(D& d) {
-  LogBanner(d, 3);
-  return -1;
-}
-
-int PlayFourth(D& d) {
-  LogBanner(d, 4);
-  return -1;
 }
 
 int ChooseTarneebCard(TAcgManager& m, TAcgSeat seat) {

@@ -24,6 +24,9 @@ struct TAcgTarneebDecision {
   // The reference card of the group being tried in the following positions; a lead rule may
   // leave a finding here for the next rule of its group.
   int Scratch = 0;
+  // A seat condition a group worked out once for the groups after it (asking again would log
+  // its reasoning twice).
+  bool Holds = false;
 
   // The seat's hand profile and its preferred side suits (PreferredSuit with the void flag
   // clear and set), worked out when a rule first asks: nothing moves while the seat decides.
@@ -58,6 +61,8 @@ int RunGroups(TAcgTarneebDecision& decision, std::span<const TAcgTarneebGroup> g
 
 // --- Seat conditions
 bool OwnBigBidPending(const TAcgTarneebDecision& d);
+// PartnerNeedsTricks for the deciding seat; it logs its reasoning each time it is asked.
+bool PartnerNeeds(TAcgTarneebDecision& d);
 bool NextBigBidOverMade(const TAcgTarneebDecision& d);
 bool PrevBigBidOverMade(const TAcgTarneebDecision& d);
 bool PartnerMayHoldTrump(const TAcgTarneebDecision& d);

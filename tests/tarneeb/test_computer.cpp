@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -232,10 +233,12 @@ TEST_F(TarneebPlayer, LeadRulesPickTheirCards) {
        .notes = {"Copartner: 5", "k0: 0"}},
 
       // Later leads for the seat's own bid of five or more.
-      {.rule = "Cr0137",  // South ruffed East's heart lead: draw trumps with the top trump
+      // South ruffed East's club lead, and the ruff follows the led card in the pile: draw
+      // trumps with the top trump.
+      {.rule = "Cr0137",
        .card = "SA",
        .hands = "E: SA S9 C5 D4 H8 S: S3 C6 D5 H5 W: S4 C7 D6 H6 N: S5 C8 D7 H7",
-       .tricks = "E: H2 S: S2 W: H3 N: H4",
+       .tricks = "E: C2 S: S2 W: C3 N: C4",
        .multi = true,
        .bids = eastFive,
        .taken = eastOne,
@@ -243,7 +246,7 @@ TEST_F(TarneebPlayer, LeadRulesPickTheirCards) {
       {.rule = "Cr0138",  // the Ace is still out
        .card = "S9",
        .hands = "E: SK S9 S8 C5 D4 H8 S: S3 C6 D5 H5 W: S4 C7 D6 H6 N: SA C8 D7 H7",
-       .tricks = "E: H2 S: S2 W: H3 N: H4",
+       .tricks = "E: C2 S: S2 W: C3 N: C4",
        .multi = true,
        .bids = eastFive,
        .taken = eastOne,
@@ -385,6 +388,136 @@ TEST_F(TarneebPlayer, LeadRulesPickTheirCards) {
   }
 }
 
+// --- Second, third and fourth hand. East decides; North led for the second hand, West (the
+// partner) for the third, South for the fourth. Spades are trumps.
+
+struct FollowCase {
+  std::string rule;
+  std::string card;
+  std::string hands;
+  std::string centre;  // in order of play
+  std::string tricks = "";
+  bool multi = false;
+  Seats bids{0, 3, 3, 3, 3};
+  Seats taken{};
+  bool is63 = false;
+  std::vector<std::string> notes = {};  // lines the log must hold before the label
+};
+
+TEST_F(TarneebPlayer, FollowingRulesPickTheirCards) {
+  const std::string rest = " S: C7 C10 W: C8 CJ N: C9 CQ";
+  const FollowCase cases[] = {
+      // Second hand, the led suit unplayed this deal, East's bid of five still open.
+      {.rule = "Cr0126",
+       .card = "HQ",
+       .hands = "E: HA HQ C2 S5 N: H10 H2" + rest,
+       .centre = "N: H10",
+       .bids = {0, 5, 3, 3, 3},
+       .notes = {"Not Play Card Never", "Bif > 5", "S : 13"}},
+      {.rule = "Cr0014",
+       .card = "HA",
+       .hands = "E: HA HQ C2 S5 N: HK H2" + rest,
+       .centre = "N: HK",
+       .bids = {0, 5, 3, 3, 3}},
+      // Without a big bid: the run's bottom card when it beats the lead, else the lowest.
+      {.rule = "Cr0013",
+       .card = "HQ",
+       .hands = "E: HK HQ H4 S5 N: HJ H2" + rest,
+       .centre = "N: HJ",
+       .notes = {"Not Play Card Never"}},
+      {.rule = "Cr0114",
+       .card = "H4",
+       .hands = "E: HK HQ H4 S5 N: HA H2" + rest,
+       .centre = "N: HA"},
+      // Trumps were played before: a trump lead is followed low, or the fallback card.
+      {.rule = "Cr0065",
+       .card = "S4",
+       .hands = "E: S4 S9 C2 H5 N: S10 H2" + rest,
+       .centre = "N: S10",
+       .tricks = "N: S2 E: S3 S: S6 W: S7",
+       .notes = {"Play 2", "Play Now"}},
+      {.rule = "Cr0066",
+       .card = "H5",
+       .hands = "E: C2 H5 H9 N: S10 H2" + rest,
+       .centre = "N: S10",
+       .tricks = "N: S2 E: S3 S: S6 W: S7"},
+      // The 63 declarer's side: the seat's own contract is open, so it tries to win the trick.
+      {.rule = "Cr0067",
+       .card = "DA",
+       .hands = "E: DA D3 C2 S5 N: DK H2" + rest,
+       .centre = "N: DK",
+       .tricks = "N: D2 E: D4 S: D5 W: D6",
+       .multi = true,
+       .bids = {0, 8, 0, 0, 0},
+       .is63 = true},
+      // Third hand: the partner's trump leads the trick; the seat follows low.
+      {.rule = "Cr0027",
+       .card = "S4",
+       .hands = "E: S4 S9 C2 H5 W: S8 N: S2" + rest,
+       .centre = "W: S8 N: S2",
+       .multi = true},
+      // The partner's side-suit card wins; the seat cannot follow.
+      {.rule = "Cr0123",
+       .card = "D3",
+       .hands = "E: S4 S9 D3 W: HK N: H2 S: HA" + rest,
+       .centre = "W: HK N: H2",
+       .multi = true},
+      {.rule = "Cr0125",
+       .card = "S4",
+       .hands = "E: S4 S9 D3 W: HQ N: H2 S: HA HK" + rest,
+       .centre = "W: HQ N: H2",
+       .multi = true},
+      {.rule = "Cr0124",
+       .card = "S9",
+       .hands = "E: S4 S9 D3 W: HQ N: H2 S: HA HK" + rest,
+       .centre = "W: HQ N: H2",
+       .multi = true,
+       .bids = {0, 3, 3, 5, 3}},
+      // Fourth hand in a partnership: the partner wins a side suit the seat cannot follow.
+      {.rule = "Cr0055",
+       .card = "S4",
+       .hands = "E: S4 S9 H5 S: C2 W: CA N: C3" + rest,
+       .centre = "S: C2 W: CA N: C3",
+       .multi = true,
+       .notes = {"Play Only", "Play for 2"}},
+      {.rule = "Cr0121",
+       .card = "H5",
+       .hands = "E: S4 S9 H5 S: C2 W: CA N: C3" + rest,
+       .centre = "S: C2 W: CA N: C3",
+       .multi = true,
+       .bids = {0, 3, 3, 5, 3},
+       .notes = {"Play to Paly"}},
+      // An opponent has trumped a side suit: by rank number, the lowest card above the trump.
+      {.rule = "Cr0060",
+       .card = "D9",
+       .hands = "E: D3 D9 H5 S: D5 W: D6 N: S7" + rest,
+       .centre = "S: D5 W: D6 N: S7"},
+      {.rule = "Cr0047",
+       .card = "D3",
+       .hands = "E: D3 D4 H5 S: D5 W: D6 N: S7" + rest,
+       .centre = "S: D5 W: D6 N: S7"},
+  };
+  for (const FollowCase& c : cases) {
+    SCOPED_TRACE(c.rule + " " + c.hands);
+    Start(c.hands, c.tricks, c.multi);
+    m.Is63 = c.is63;
+    m.Bids = c.bids;
+    m.Taken = c.taken;
+    test::PlayToCentre(m, c.centre);
+    const std::uint32_t before = RandomState();
+    TAcgTarneebDecision d = Decide();
+    const int card = d.OnTable == 1 ? PlaySecond(d) : d.OnTable == 2 ? PlayThird(d) : PlayFourth(d);
+    EXPECT_EQ(CardName(card), c.card);
+    ASSERT_FALSE(m.ComputerLog.empty());
+    EXPECT_EQ(m.ComputerLog.back(), c.rule);
+    for (const std::string& note : c.notes) {
+      EXPECT_NE(std::find(m.ComputerLog.begin(), m.ComputerLog.end(), note), m.ComputerLog.end())
+          << note;
+    }
+    EXPECT_EQ(RandomState(), before) << "the following positions draw nothing";
+  }
+}
+
 TEST_F(TarneebPlayer, LeadsTheChosenCardAndTheDriverPausesAfterTheRefresh) {
   Start("E: S5 S6 C2 C5 C8 C10 DK H5 H7 H8 S: S2 C3 D5 H2 W: S3 C4 D6 H3 N: S4 C6 D7 H4");
   host.HoldSteps = true;
@@ -413,14 +546,6 @@ TEST_F(TarneebPlayer, WithoutARuleTheSeatPlaysItsLastCardOfTheLedSuitOrOfItsHand
       {"E: C2 D5 S9 S: S2", "N: C3 E: C4 S: C5 W: C6", "", "S9", {Banner1, "Not Found"}},
       // Nothing but trumps has no opening rule either.
       {"E: S2 S5 S: S3", "", "", "S5", {Banner1, "Play 1", "لعب اقل عدد", "Not Found"}},
-      // The following positions have no rules yet: the highest card of the led suit.
-      {"E: C2 D5 D9 H3", "", "N: D4", "D9", {"Play2---------------------------"}},
-      {"E: C2 D5 D9 H3", "", "W: D4 N: D6", "D9", {"Play3---------------------------"}},
-      {"E: C2 S9 H3",
-       "",
-       "S: D4 W: D6 N: D8",
-       "H3",
-       {"Play4---------------------------", "Not Found"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.hands) + " / " + c.centre);
@@ -582,25 +707,27 @@ TEST_F(TarneebPlayer, PartnerNeedsTricksInPartnershipsOnly) {
   }
 }
 
-TEST_F(TarneebPlayer, WasLeadTrumpedLooksAtTheTrickOfEachSideSuitLead) {
+// The three entries that follow each side-suit lead of the seat in the played pile, in pile order,
+// whichever trick they belong to.
+TEST_F(TarneebPlayer, WasLeadTrumpedReadsTheThreeEntriesAfterEachSideSuitLead) {
   struct Case {
     const char* tricks;
     bool multi;
     bool trumped;
   };
   const Case cases[] = {
-      {"E: H2 S: S2 W: H3 N: H4", false, true},
-      {"E: H2 S: S2 W: H3 N: H4", true, false},  // the partner needs tricks
-      {"E: S5 S: S2 W: S3 N: S4", false, false},
-      {"S: H2 W: H3 N: H4 E: S2", false, false},
+      {"E: C2 S: C3 W: S2 N: C4", false, true},
+      {"E: C2 S: C3 W: S2 N: C4", true, false},  // the partner needs tricks
+      // The ruff lies before the led card in pile order.
+      {"E: H2 S: S2 W: H3 N: H4", false, false},
       // The led Ace lies last of its trick, the next trick's trumps right after it.
-      {"E: HA S: H2 W: H3 N: H4|S: S2 W: S3 N: S4 E: S5", false, false},
-      // The ruff lies before the led card.
-      {"E: H9 S: S2 W: H3 N: H4", false, true},
+      {"E: HA S: H2 W: H3 N: H4|S: S2 W: S3 N: S4 E: S5", false, true},
+      {"E: S5 S: S2 W: S3 N: S4", false, false},  // a trump lead
+      {"S: H2 W: H3 N: H4 E: S2", false, false},  // another seat's lead
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tricks);
-    Start("E: C2", c.tricks, c.multi);
+    Start("E: D2", c.tricks, c.multi);
     m.Bids = {0, 3, 3, 5, 3};
     EXPECT_EQ(WasLeadTrumped(m, scEast), c.trumped);
   }
