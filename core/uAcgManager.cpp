@@ -19,10 +19,10 @@ const TAcgCard emptyCard{};
 
 TAcgManager::TAcgManager(TAcgHost& host) : FHost(host) { SetOrientation(scEast); }
 
-void TAcgManager::AddLog(std::string text, bool important) {
+void TAcgManager::AddLog(std::string_view text, bool important) {
   if (important) ComputerLog.push_back(text);
   if (LogListener) LogListener(text, important);
-  AllLog.push_back(std::move(text));
+  AllLog.push_back(text);
 }
 
 void TAcgManager::SetTimerAnimations(std::int32_t value) {

@@ -13,6 +13,7 @@
 #include "uAcgConst.h"
 #include "uAcgGame.h"
 #include "uAcgHost.h"
+#include "uAcgLog.h"
 #include "uAcgTurns.h"
 
 namespace zelvar {
@@ -124,11 +125,11 @@ class TAcgManager {
   std::string DeckFolder;
 
   // --- Log
-  std::vector<std::string> AllLog;
-  std::vector<std::string> ComputerLog;
-  void AddLog(std::string text, bool important = false);
+  TAcgLog AllLog;
+  TAcgLog ComputerLog;
+  void AddLog(std::string_view text, bool important = false);
   // Tools that follow a whole game (the simulator's trace) listen here; the game never does.
-  std::function<void(const std::string& text, bool important)> LogListener;
+  std::function<void(std::string_view text, bool important)> LogListener;
   std::function<void()> DealRecordedListener;
   std::function<void()> DealtListener;
 

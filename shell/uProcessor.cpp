@@ -21,10 +21,12 @@ QPlainTextEdit* Memo(QWidget* parent) {
   return memo;
 }
 
-QString Lines(const std::vector<std::string>& lines) {
+QString Lines(const TAcgLog& lines) {
   QStringList text;
   text.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) text.append(QString::fromStdString(line));
+  for (const std::string_view line : lines) {
+    text.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+  }
   return text.join(QLatin1Char('\n'));
 }
 

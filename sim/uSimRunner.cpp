@@ -36,7 +36,7 @@ void TSimRunner::Wire() {
   FManager.DealRecordedListener = [this] { OnScored(); };
   FHost.OnWinner = [this](const std::string& text) { OnWinner(text); };
   if (FOptions.Trace) {
-    FManager.LogListener = [this](const std::string& text, bool important) {
+    FManager.LogListener = [this](std::string_view text, bool important) {
       FTrace << "LOG " << (important ? 1 : 0) << ' ' << text << '\n';
     };
   }
@@ -71,6 +71,10 @@ bool TSimRunner::PlayOn(const std::string& saveText, int deals) {
 
 void TSimRunner::OnDealt() {
   FTableDealt = true;
+  if (FOptions.Checks) {
+    CheckDeck();
+    FLastTable = FManager.Cards;
+  }
   ++FDeal;
   ++FResult.Deals;
   TAcgPerSeat<int> perSeat{};
@@ -90,6 +94,7 @@ void TSimRunner::OnDealt() {
 }
 
 void TSimRunner::OnScored() {
+  if (FOptions.Checks) CheckDeck();
   if (FScoredToStop > 0 && --FScoredToStop == 0) FHost.Stopped = true;
   TAcgPerSeat<std::int64_t> sums{};
   for (int d = 1; d <= FManager.HistoryCount; ++d) {
@@ -133,20 +138,26 @@ void TSimRunner::OnWinner(const std::string& text) {
   FTrace << ' ' << text << '\n';
 }
 
+void TSimRunner::CheckDeck() {
+  std::uint64_t seen = 0;
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const int number = CardNumberOf(FManager.Cards[i]);
+    const std::uint64_t bit = std::uint64_t{1} << number;
+    if (number == 0 || (seen & bit) != 0) throw TSimBreach("the deck is not 52 distinct cards");
+    seen |= bit;
+  }
+}
+
+// Play moves cards and nothing else: the deck itself is checked whole when a deal starts and
+// when it is scored, and in between each card that moved must have moved by the rules.
 void TSimRunner::CheckTable() {
+  if (!FTableDealt) return;  // before the first deal the table is redrawn with no deck at all
   const TAcgPile& cards = FManager.Cards;
-  // Before the first deal the table is redrawn with no deck at all.
-  if (!FTableDealt) return;
-  std::array<bool, CardsInDeck + 1> seen{};
   for (int i = 1; i <= CardsInDeck; ++i) {
-    const int number = CardNumberOf(cards[i]);
-    if (number == 0 || seen[number]) throw TSimBreach("the deck is not 52 distinct cards");
-    seen[number] = true;
+    if (cards[i].State == FLastTable[i].State) continue;
+    CheckPlay(i);
+    FLastTable[i] = cards[i];
   }
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    if (cards[i].State != FLastTable[i].State) CheckPlay(i);
-  }
-  FLastTable = cards;
 }
 
 // A card that left a hand since the last look must have been a legal play.

@@ -58,6 +58,7 @@ class TSimRunner {
   void OnScored();
   void OnWinner(const std::string& text);
   void CheckTable();
+  void CheckDeck();
   void CheckPlay(int index);
   int WinnerSeat(const std::string& text) const;
 

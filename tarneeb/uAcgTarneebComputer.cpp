@@ -311,6 +311,7 @@ TAcgTarneebDecision BuildTarneebDecision(TAcgManager& m, TAcgSeat seat) {
   d.Trump = m.TrumpSuit;
   const auto trick = m.GetTrickCards();
   d.OnTable = trick.Count;
+  d.Trick = trick.Order;
   d.Led = trick.Order[1];
   d.LedSuit = d.Led != 0 ? m.Cards[d.Led].Suit : 0;
   return d;
@@ -395,7 +396,18 @@ int OpponentsVoidCount(const D& d, int suit) {
   return int{voids[PrevSeat(d.Seat)]} + int{voids[NextPlayer(d.Seat)]};
 }
 
-int HighestTrumpInTrick(const D& d) { return HighestInTrick(d.Manager, d.Trump); }
+int HighestTrumpInTrick(const D& d) { return HighestInCentre(d, d.Trump); }
+
+// The same answer as HighestInTrick, read from the few centre cards the decision holds.
+int HighestInCentre(const D& d, int suit) {
+  if (suit < SuitClub || suit > SuitHeart) return 0;
+  int best = 0;
+  for (const int card : d.Trick) {
+    if (card == 0 || d.Manager.Cards[card].Suit != suit) continue;
+    if (best == 0 || d.Manager.Cards[card].Rank > d.Manager.Cards[best].Rank) best = card;
+  }
+  return best;
+}
 
 // --- Position routines
 

@@ -3,6 +3,7 @@
 // the log. Every rule picks from the deciding seat's own hand.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -18,9 +19,10 @@ struct TAcgTarneebDecision {
   TAcgManager& Manager;
   TAcgSeat Seat = 0;
   int Trump = 0;
-  int OnTable = 0;  // cards already in the centre, 0..3
-  int Led = 0;      // the card at trick position 1, 0 when the seat leads
-  int LedSuit = 0;  // 0 when the seat leads
+  int OnTable = 0;             // cards already in the centre, 0..3
+  int Led = 0;                 // the card at trick position 1, 0 when the seat leads
+  int LedSuit = 0;             // 0 when the seat leads
+  std::array<int, 5> Trick{};  // the centre's cards by trick position 1..3, 0 when not played
   // The reference card of the group being tried in the following positions; a lead rule may
   // leave a finding here for the next rule of its group.
   int Scratch = 0;
@@ -85,6 +87,8 @@ int FallbackCard(TAcgTarneebDecision& d);
 int ShortSideSuit(const TAcgTarneebDecision& d, bool emptyAllowed);
 int OpponentsVoidCount(const TAcgTarneebDecision& d, int suit);
 int HighestTrumpInTrick(const TAcgTarneebDecision& d);
+// The centre's highest card of the suit, 0 when it holds none.
+int HighestInCentre(const TAcgTarneebDecision& d, int suit);
 
 // --- Position routines: the banner, then the first rule that yields a card; -1 when none does.
 int PlayFirst(TAcgTarneebDecision& d);

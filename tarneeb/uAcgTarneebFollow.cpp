@@ -43,7 +43,7 @@ bool CentreTrumped(D& d) {
 }
 bool CentreNotTrumped(D& d) { return !CentreTrumped(d); }
 bool HighestLedInCentre(D& d) {
-  d.Scratch = HighestInTrick(M(d), d.LedSuit);
+  d.Scratch = HighestInCentre(d, d.LedSuit);
   return true;
 }
 bool PartnerWinsScratch(D& d) { return Multi(d) && PlayedByPartner(d, d.Scratch); }

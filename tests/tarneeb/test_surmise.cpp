@@ -63,7 +63,7 @@ class Bidder : public ::testing::Test {
   Labels Fired() const {
     Labels labels;
     for (const auto& line : m.ComputerLog) {
-      if (line.rfind("Pro", 0) == 0) labels.push_back(line);
+      if (line.starts_with("Pro")) labels.emplace_back(line);
     }
     return labels;
   }
@@ -71,7 +71,7 @@ class Bidder : public ::testing::Test {
   // The value the last bid's log gave after the prefix, or -99 when it gave none.
   int Logged(const std::string& prefix) const {
     for (const auto& line : m.ComputerLog) {
-      if (line.rfind(prefix, 0) == 0) return std::stoi(line.substr(prefix.size()));
+      if (line.starts_with(prefix)) return std::stoi(std::string(line.substr(prefix.size())));
     }
     return -99;
   }
