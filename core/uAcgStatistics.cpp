@@ -30,9 +30,9 @@ TAcgGrid StatisticsGrid(const TAcgManager& manager, const std::string& playerTit
       for (TAcgSeat seat = scEast; seat <= scNorth; ++seat)
         row.push_back(PointsCell(record.Points[seat]));
       rows.push_back(std::move(row));
+      // A blank row closes each owner's five kingdoms; an unused record has no row at all.
+      if (trex && d % DealsPerOwner == 0) rows.emplace_back(ColumnCount);
     }
-    // A blank row closes each owner's five kingdoms.
-    if (trex && d % DealsPerOwner == 0) rows.emplace_back(ColumnCount);
   }
   // The grid has room below the deals; it always holds every row it fills.
   const auto size = std::max<std::size_t>(rows.size(), static_cast<std::size_t>(count) + SpareRows);

@@ -108,7 +108,10 @@ void TfrmMain::WireComponents() {
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {
-  FManager->TrumpSuit = SuitHeart;
+  // The trump starts as Hearts once, at start-up: a window restored from the task bar or shown
+  // again after maximising must not change the trump of a deal in play.
+  if (!FShownOnce) FManager->TrumpSuit = SuitHeart;
+  FShownOnce = true;
   QMainWindow::showEvent(event);
 }
 
@@ -116,7 +119,11 @@ void TfrmMain::StartTimerTick() {
   ++FStartTicks;
   if (FStartTicks == SettingsTick) {
     FStartTimer->stop();
-    ApplySettings();
+    // The start-up goes on, with the defaults, whatever applying the settings ran into.
+    try {
+      ApplySettings();
+    } catch (...) {
+    }
     FStartTimer->start();
   }
   if (FStartTicks >= ReadyTick) {

@@ -124,6 +124,9 @@ class TfrmMain : public QMainWindow {
   int FStartTicks = 0;
   int FAutoPlays = 0;  // South's cards still to play by the ALL button
   bool FStartUpDone = false;
+  bool FShownOnce = false;
+  // Hosting and joining arrive with network play; until then their items stay disabled.
+  bool FNetworkPlay = false;
   bool WebEnabled = false;
   bool FPilot = false;
 };

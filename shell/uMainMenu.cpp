@@ -178,8 +178,8 @@ void TfrmMain::SetConnectionItems(QAction* create, QAction* join, QAction* refre
                                   TAcgTypeConnection type) {
   create->setProperty(TagProperty, type == tcMaster ? 1 : 0);
   join->setProperty(TagProperty, type == tcClient ? 1 : 0);
-  create->setEnabled(type != tcClient);
-  join->setEnabled(type != tcMaster);
+  create->setEnabled(FNetworkPlay && type != tcClient);
+  join->setEnabled(FNetworkPlay && type != tcMaster);
   refresh->setEnabled(type != tcNone);
 }
 

@@ -35,6 +35,19 @@ TEST_F(Statistics, TrexMatchHasABlankRowAfterEachOwner) {
   EXPECT_TRUE(grid[24][0].empty());
 }
 
+TEST_F(Statistics, AnUnusedRecordHasNoRowNotEvenTheBlankOne) {
+  m.SetTypePlay(tpTrex);
+  Record(10, spQueen, {0, -25, 0, 0, -75});
+  TAcgHistoryRecord fifth = m.GetHistoryRecord(5);
+  fifth.Used = false;
+  m.SetHistoryRecord(5, fifth);
+  const TAcgGrid grid = StatisticsGrid(m, "Player", "Game Type");
+  // Four deals of the first owner, then straight on to the second owner's five and their blank.
+  for (int row = 1; row <= 4; ++row) EXPECT_FALSE(grid[row][0].empty()) << row;
+  for (int row = 5; row <= 9; ++row) EXPECT_FALSE(grid[row][0].empty()) << row;
+  EXPECT_TRUE(grid[10][0].empty());
+}
+
 TEST_F(Statistics, AllZeroDealStillShowsItsOwnerAndContract) {
   m.SetTypePlay(tpTarneeb);
   Record(1, spSpades, {});

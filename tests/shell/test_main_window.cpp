@@ -194,14 +194,28 @@ TEST_F(MainWindow, ConnectionMenusFollowTheConnection) {
   for (const char* web : {"CreateWebMenu", "JoinWebMenu", "RefreshWebMenu"}) {
     EXPECT_FALSE(item(web)->isEnabled()) << web;
   }
-  // The connection ends: both menus come back.
+  // The connection ends: the captions come back. Hosting and joining do nothing yet, so
+  // their items stay disabled.
   window->Manager().OnTypeConnectionEvent(tcNone);
   EXPECT_EQ(item("CreateNetworkMenu")->text(), QStringLiteral("Create Game"));
-  EXPECT_TRUE(item("JoinNetworkMenu")->isEnabled());
   EXPECT_FALSE(item("RefreshNetworkMenu")->isEnabled());
-  EXPECT_TRUE(item("CreateWebMenu")->isEnabled());
-  window->SetWebEnabled(false);
-  EXPECT_FALSE(item("JoinWebMenu")->isEnabled());
+  for (const char* name :
+       {"CreateNetworkMenu", "JoinNetworkMenu", "CreateWebMenu", "JoinWebMenu"}) {
+    EXPECT_FALSE(item(name)->isEnabled()) << name;
+  }
+}
+
+TEST_F(MainWindow, ARestoredWindowKeepsTheTrumpOfTheDealInPlay) {
+  TAcgManager& m = window->Manager();
+  m.TrumpSuit = SuitClub;
+  window->showMinimized();
+  QTest::qWait(20);
+  window->showNormal();
+  QTest::qWait(20);
+  window->hide();
+  window->show();
+  QTest::qWait(20);
+  EXPECT_EQ(m.TrumpSuit, SuitClub);
 }
 
 TEST_F(MainWindow, ShowdownTogglesItsCaptionAndTheTable) {
