@@ -263,6 +263,9 @@ class TAcgManager {
   // --- Pauses of the turn driver, in milliseconds
   int PauseShort() const { return FTimerAnimations; }
   int PauseLong() const { return 8 * FTimerAnimations; }
+  // How long a complete trick stays in the centre while a person sits at the table, so that the
+  // person sees who takes it (0.7 s at the default speed).
+  int PauseTrickHold() const { return 70 * FTimerAnimations; }
   // Changes whenever the running match is abandoned: a new match, a load or the start page.
   std::uint64_t MatchToken() const { return FMatchToken; }
   bool IsMatchAlive(std::uint64_t token) const { return token == FMatchToken; }

@@ -173,7 +173,9 @@ void TAcgTurns::Play(int index, TAcgSeat seat) {
   FWait = {};
   m.Game()->Apply(index, seat);
   m.RefreshTable(true);
-  NextLong([this] {
+  const bool personWatches = m.IsPersonSeat(scSouth) && m.StatePlay() != spTrex;
+  const bool complete = personWatches && m.GetTrickCards().Count == SeatCount;
+  Next(complete ? m.PauseTrickHold() : m.PauseLong(), [this] {
     FManager.SyncClients();
     PlayOn();
   });

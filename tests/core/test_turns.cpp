@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "support/Fixtures.h"
+#include "support/Hands.h"
 #include "support/RecordingGame.h"
 #include "support/TestHost.h"
 
@@ -84,6 +85,21 @@ TEST_F(Turns, AComputersIllegalChoiceIsReplacedByALegalPlay) {
   EXPECT_TRUE(Logged("Pc refused " + std::to_string(DJ)));
   EXPECT_EQ(m.Cards[C4].State, scCenterSouth) << "South's first legal card";
   EXPECT_EQ(m.Cards[DJ].State, scSouth);
+}
+
+// The fourth card stays long enough for the person to see who takes the trick; the simulator,
+// with nobody watching, keeps the usual pause.
+TEST_F(Turns, ACompleteTrickStaysInViewWhileAPersonWatches) {
+  for (const bool person : {true, false}) {
+    SetUp();
+    m.ComputerPlaysSouth = !person;
+    test::PlayToCentre(m, "E: C2 S: C4 W: C3");
+    m.CurrentSeat = scNorth;
+    game.Card = C5;
+    host.PausedMilliseconds = 0;
+    m.Turns().PlayOn();
+    EXPECT_EQ(host.PausedMilliseconds, person ? m.PauseTrickHold() : m.PauseLong()) << person;
+  }
 }
 
 TEST_F(Turns, ANewMatchDropsTheStepThatWaitedInAPause) {
