@@ -1,6 +1,8 @@
 // The table control: its properties, how it follows the manager, its pictures and its paint.
 #include "view/uAcgMatrixGround.h"
 
+#include <QCursor>
+
 #include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
@@ -146,6 +148,8 @@ void TAcgMatrixGround::CopyFromManager(bool refresh) {
       break;
     default: break;
   }
+  // The table moved under a still pointer: a played card or a page left behind keeps no outline.
+  HoverAt(underMouse() ? ScenePoint(mapFromGlobal(QCursor::pos())) : QPoint(-1, -1));
   if (refresh) Redraw();
 }
 

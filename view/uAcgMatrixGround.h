@@ -160,6 +160,7 @@ class TAcgMatrixGround : public QWidget {
 
   // Input
   QPoint ScenePoint(const QPointF& position) const;
+  void HoverAt(QPoint at);
 
   TAcgManager* FManager = nullptr;
   TAcgPile FCards{};

@@ -78,14 +78,17 @@ void TAcgMatrixGround::mouseMoveEvent(QMouseEvent* event) {
   QWidget::mouseMoveEvent(event);
   event->accept();
   if (!FManager) return;
-  const QPoint at = ScenePoint(event->position());
-  if (FManager->TypePlay() == tpStandard) {
-    SetSelectMouseText(TextAt(at.x(), at.y()));
-  } else if (IsGame()) {
-    SetSelectMouseCard(CardAt(at.x(), at.y()));
-    SetSelectMousePass(PassAt(at.x(), at.y()));
-    SetSelectMouseAdv(AdvertAt(at.x(), at.y()));
-  }
+  HoverAt(ScenePoint(event->position()));
+}
+
+// The outline belongs to what the pointer is over now; nothing else keeps one.
+void TAcgMatrixGround::HoverAt(QPoint at) {
+  const bool startPage = FManager && FManager->TypePlay() == tpStandard;
+  const bool game = FManager && IsGame();
+  SetSelectMouseText(startPage ? TextAt(at.x(), at.y()) : -1);
+  SetSelectMouseCard(game ? CardAt(at.x(), at.y()) : -1);
+  SetSelectMousePass(game ? PassAt(at.x(), at.y()) : 0);
+  SetSelectMouseAdv(game ? AdvertAt(at.x(), at.y()) : 0);
 }
 
 void TAcgMatrixGround::mouseReleaseEvent(QMouseEvent* event) {

@@ -139,5 +139,32 @@ TEST(Hover, MovingOverOwnCardHighlightsIt) {
   EXPECT_EQ(table.View.SelectMouseCard(), -1);
 }
 
+int TableWidthMid() { return scene::Width / 2; }
+
+// The outline belongs only to what the pointer is over now: not to a card that was played, nor
+// to a start-page item once the game has begun.
+TEST(Hover, APlayedCardOrALeftPageKeepsNoOutline) {
+  Table table;
+  table.Deal();
+  table.View.show();
+  const int card = table.HandOf(scSouth).back();
+  QTest::mouseMove(&table.View, table.CentreOf(card));
+  ASSERT_EQ(table.View.SelectMouseCard(), card);
+  table.Manager.Cards[card].State = scCenterSouth;
+  table.Manager.Cards[card].TrickOrder = 1;
+  table.Manager.RefreshTable(true);
+  EXPECT_NE(table.View.SelectMouseCard(), card);
+
+  table.Manager.SetTypePlay(tpStandard);
+  QPoint item(-1, -1);
+  for (int y = 0; y < scene::Height && item.x() < 0; y += 4) {
+    if (table.View.TextAt(TableWidthMid(), y) == 0) item = {TableWidthMid(), y};
+  }
+  QTest::mouseMove(&table.View, item);
+  ASSERT_EQ(table.View.SelectMouseText(), 0);
+  table.Manager.SetTypePlay(tpTrex);
+  EXPECT_EQ(table.View.SelectMouseText(), -1);
+}
+
 }  // namespace
 }  // namespace zelvar::test
