@@ -14,6 +14,7 @@
 
 #include "core/uAcgManager.h"
 #include "dialogs/uAcgMessage.h"
+#include "dialogs/uAcgPlacement.h"
 
 namespace zelvar {
 
@@ -210,7 +211,7 @@ void TfrmIndexPlay::ChooseNumber(int bid) {
 }
 
 void TfrmIndexPlay::showEvent(QShowEvent* event) {
-  CentreOnMainWindow(this);
+  PlaceClearOfSouthHand(this);
   QDialog::showEvent(event);
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/uAcgConst.h"
 #include "dialogs/uAcgMessage.h"
+#include "dialogs/uAcgPlacement.h"
 #include "dialogs/uSelectTricks.h"
 #include "view/uAcgPicture.h"
 
@@ -142,7 +143,7 @@ void TfrmSelectKindCard::ConfirmSelection() {
 }
 
 void TfrmSelectKindCard::showEvent(QShowEvent* event) {
-  CentreOnMainWindow(this);
+  PlaceClearOfSouthHand(this);
   QDialog::showEvent(event);
 }
 

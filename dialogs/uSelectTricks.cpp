@@ -15,6 +15,7 @@
 
 #include "core/uAcgConst.h"
 #include "dialogs/uAcgMessage.h"
+#include "dialogs/uAcgPlacement.h"
 #include "view/uAcgPicture.h"
 
 namespace zelvar {
@@ -260,7 +261,7 @@ void TfrmSelectTricks::Confirm() {
 }
 
 void TfrmSelectTricks::showEvent(QShowEvent* event) {
-  CentreOnMainWindow(this);
+  PlaceClearOfSouthHand(this);
   QDialog::showEvent(event);
 }
 

@@ -20,6 +20,8 @@
 #include "dialogs/uSelectTricks.h"
 #include "dialogs/uTarneeb41Rules.h"
 #include "shell/uQtHost.h"
+#include "view/uAcgMatrixGround.h"
+#include "view/uAcgSceneMetrics.h"
 
 #include "support/ModalDriver.h"
 
@@ -237,6 +239,30 @@ TEST(IndexPlay, DoubleClickAnswersTheBidAndAnyOtherCloseThePreselectedValue) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.Answer(), c.answer);
   }
+}
+
+// Over a table the bid dialog stands clear of South's name and hand, so the person reads the
+// cards while bidding.
+TEST(IndexPlay, StandsClearOfSouthsHand) {
+  QWidget window;
+  TAcgMatrixGround table(&window);
+  table.setGeometry(0, 0, scene::Width, scene::Height);
+  window.resize(scene::Width, scene::Height);
+  window.show();
+  TQtHost host(&window);
+  RunModal<TfrmIndexPlay>(
+      window,
+      [&] {
+        test::AwaitAnswer(
+            [&](TAcgAnswer a) { host.ShowIndexPlay(false, 0, "Choose the game to ensure", a); });
+      },
+      [&](TfrmIndexPlay* d) {
+        const int southTop =
+            table.mapToGlobal(QPoint(0, scene::seatLabels[scene::plBottom].Name.Y)).y();
+        EXPECT_LE(d->frameGeometry().bottom(), southTop);
+        EXPECT_GE(d->frameGeometry().top(), table.mapToGlobal(QPoint(0, 0)).y());
+        DoubleClickBid(d, 5);
+      });
 }
 
 TEST(IndexPlay, HostShowsTheDialogOnTheWindowOnceAndDestroysIt) {
