@@ -14,7 +14,12 @@ QUrl SitePage(const QString& page, const QString& query) {
 
 }  // namespace
 
-QUrl UpdateCheckUrl() { return SitePage(QString::fromLatin1(maker::UpdatePage), {}); }
+QUrl UpdateCheckUrl(const QString& site) {
+  if (site.trimmed().isEmpty()) return {};
+  QUrl url(site.trimmed());
+  url.setPath(url.path() + QString::fromLatin1(maker::UpdatePage));
+  return url;
+}
 
 QUrl DownloadPageUrl() { return SitePage(QStringLiteral("download.php"), "download=ok"); }
 

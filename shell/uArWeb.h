@@ -24,7 +24,8 @@ inline constexpr char SupportAddress[] = "support@zelvar.example";
 
 }  // namespace maker
 
-QUrl UpdateCheckUrl();
+// The update page on the given site; empty when there is no site to ask.
+QUrl UpdateCheckUrl(const QString& site);
 QUrl DownloadPageUrl();
 QUrl LatestVersionPageUrl();
 QUrl HelpPageUrl();

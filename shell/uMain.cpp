@@ -60,6 +60,7 @@ TfrmMain::TfrmMain(QWidget* parent)
   BuildMenus();
   WireComponents();
   FUpdateCheck = new TArUpdateCheck(this, FLag);
+  FUpdateCheck->Options.Address = UpdateCheckUrl(FReg.ReadUpdateHost()).toEncoded();
   FUpdateCheck->ReadCheckDay = [this] { return FReg.ReadCheckUpdate(); };
   FUpdateCheck->WriteCheckDay = [this](const QString& day) { FReg.WriteCheckUpdate(day); };
   SetWebEnabled(false);

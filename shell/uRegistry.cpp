@@ -48,6 +48,8 @@ constexpr TTextSetting ServerCode{"ServerCode", ""};
 constexpr TIntSetting IndexJoinPlay{"IndexJoinPlay", 1, 0, 2};
 constexpr TTextSetting GUIDWeb{"GUIDWeb", "{00000000-0000-0000-0000-000000000000}"};
 constexpr TTextSetting CheckUpdate{"CheckUpdate", ""};
+// The host asked for a newer version: none unless a build or a person sets one.
+constexpr TTextSetting UpdateHost{"UpdateHost", ""};
 
 int Read(const TArRegistry& store, const TIntSetting& setting) {
   const int value = store.ReadValue(QLatin1String(setting.Name), setting.Default).toInt();
@@ -128,6 +130,7 @@ bool TReg::WriteIndexJoinPlay(int value) { return Write(FArRegistry, IndexJoinPl
 QString TReg::ReadGUIDWeb() const { return Read(FArRegistry, GUIDWeb); }
 bool TReg::WriteGUIDWeb(const QString& value) { return Write(FArRegistry, GUIDWeb, value); }
 QString TReg::ReadCheckUpdate() const { return Read(FArRegistry, CheckUpdate); }
+QString TReg::ReadUpdateHost() const { return Read(FArRegistry, UpdateHost); }
 bool TReg::WriteCheckUpdate(const QString& value) { return Write(FArRegistry, CheckUpdate, value); }
 
 }  // namespace zelvar

@@ -84,6 +84,8 @@ class TReg {
   bool WriteGUIDWeb(const QString& value);
   // Day of the last update check, "dd/mm/yyyy"; empty forces the next check.
   QString ReadCheckUpdate() const;
+  // The site asked for a newer version ("https://host/"); empty for no check at all.
+  QString ReadUpdateHost() const;
   bool WriteCheckUpdate(const QString& value);
 
  private:

@@ -212,7 +212,6 @@ int ProgramVersionNumber() { return OwnVersionNumber; }
 TArUpdateCheck::TArUpdateCheck(QWidget* window, const TLag& lag)
     : QObject(window), FWindow(window), FLag(lag) {
   InitialiseCurlOnce();
-  Options.Address = UpdateCheckUrl().toEncoded();
   Today = [] { return QDate::currentDate(); };
   AskUpdate = [this](const QString& question) {
     // On the heap: the window that owns the box may go while the box waits.
@@ -232,7 +231,8 @@ TArUpdateCheck::TArUpdateCheck(QWidget* window, const TLag& lag)
 TArUpdateCheck::~TArUpdateCheck() { Stop(); }
 
 void TArUpdateCheck::StartDailyUpdateCheck() {
-  if (FStopped) return;
+  // Without a site to ask nothing is sent, not even on the first day.
+  if (FStopped || Options.Address.isEmpty()) return;
   try {
     const QString today = (Today ? Today() : QDate::currentDate()).toString(CheckDayFormat);
     if (ReadCheckDay && ReadCheckDay() == today) return;

@@ -10,7 +10,6 @@ namespace zelvar {
 namespace {
 
 const QString builtInAdvert = QStringLiteral("ADV_STAND");
-const QString builtInAdvertLink = QStringLiteral("https://zelvar.example/games");
 
 // Hit tests include the right and bottom edges.
 bool Holds(const QRect& r, int x, int y) {
@@ -214,7 +213,8 @@ void TAcgMatrixGround::AddAdvert(const QString& resourceName, const QString& lin
 }
 
 void TAcgMatrixGround::NextAdvert() {
-  if (FAdverts.empty()) AddAdvert(builtInAdvert, builtInAdvertLink);
+  // The shell opens the advert's page; the built-in advert carries no address of its own.
+  if (FAdverts.empty()) AddAdvert(builtInAdvert, QString());
   if (FAdverts.empty()) {
     FAdvert = {};
     return;

@@ -189,6 +189,19 @@ struct PageCase {
   QString Query;
 };
 
+// Without an update host, as a build that names none, nothing is sent and no day is spent.
+TEST(UpdateCheck, WithoutAHostNothingIsSent) {
+  TLoopbackServer server(TLoopbackServer::Mode::Answer, "9.0.0.0");
+  CheckRig rig(server);
+  rig.Check->Options.Address = UpdateCheckUrl(QString()).toEncoded();
+  rig.Check->StartDailyUpdateCheck();
+  EXPECT_FALSE(rig.Check->IsChecking());
+  EXPECT_TRUE(rig.Day.isEmpty());
+  EXPECT_TRUE(server.Requests.empty());
+  EXPECT_EQ(UpdateCheckUrl(QStringLiteral("https://updates.example/")).toString(),
+            QStringLiteral("https://updates.example/check_update.php"));
+}
+
 TEST(WebPages, EachCommandOpensItsPage) {
   const PageCase cases[] = {
       {"download", &OpenDownloadPage, "download=ok"},
