@@ -1,10 +1,14 @@
-// A whole Trex match with four computer players, logging as in the game, and one card decision.
+// A whole Trex match with four computer players, logging as in the game, one card decision, and
+// the table a trick-kingdom player reads before each of its cards.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
+#include <string>
 
 #include "sim/uSimRunner.h"
+#include "support/Hands.h"
 #include "trex/uAcgTricksComputer.h"
+#include "trex/uAcgTricksPlayer.h"
 
 namespace {
 
@@ -49,5 +53,29 @@ void BM_ComputerPlayCard(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComputerPlayCard);
+
+// The decision context half way through a deal: seven tricks collected, one card on the table.
+void BM_TrickDecision(benchmark::State& state) {
+  std::ostringstream trace;
+  sim::TSimRunner runner(MatchOptions(sim::TSimGame::TrexCompany), trace);
+  TAcgManager& m = runner.Manager();
+  std::string hands;
+  for (int i = 1; i <= CardsInDeck; ++i)
+    hands += std::string(1, "ESWN"[(i - 1) % 4]) + ": " + test::CardName(i) + " ";
+  test::DealHands(m, hands);
+  for (int trick = 0; trick < 7; ++trick) {
+    std::string play;
+    for (int k = 1; k <= 4; ++k) {
+      const int i = 4 * trick + k;
+      play += std::string(1, "ESWN"[(i - 1) % 4]) + ": " + test::CardName(i) + " ";
+    }
+    test::RecordTrick(m, play);
+  }
+  m.SetTypePlay(tpTrex);
+  m.SetStatePlay(spDiamonds);
+  test::PlayToCentre(m, "E: " + test::CardName(29));
+  for (auto _ : state) benchmark::DoNotOptimize(BuildDecision(m, scSouth).Profile);
+}
+BENCHMARK(BM_TrickDecision);
 
 }  // namespace

@@ -85,7 +85,8 @@ class TAcgLog {
     const std::uint32_t begin = n == 0 ? 0 : FEnds[n - 1];
     return std::string_view(FText).substr(begin, FEnds[n] - begin);
   }
-  std::string_view back() const { return (*this)[size() - 1]; }
+  // The last line; empty when there is none.
+  std::string_view back() const { return empty() ? std::string_view() : (*this)[size() - 1]; }
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
 

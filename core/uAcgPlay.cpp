@@ -243,12 +243,14 @@ void TAcgManager::AbortDeal(const std::string& reason) {
 
 void TAcgManager::CollectHands() {
   CollectTrick();
-  // The hands are swept in turn, so the next deal can gather a whole deck.
+  // The hands are swept in turn, so the next deal can gather a whole deck. A swept card was in
+  // no trick: its entry keeps the trick number it had, as the saved text shows.
   for (int round = 0; round < CardsInHand; ++round) {
     for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
       for (int i = 1; i <= CardsInDeck; ++i) {
         if (Cards[i].State != seat || FPlayedCount >= CardsInDeck) continue;
-        CopyToPlayed(PlayedCards[FPlayedCount + 1], Cards[i], scNormal, FPlayedCount / SeatCount);
+        TAcgCard& swept = PlayedCards[FPlayedCount + 1];
+        CopyToPlayed(swept, Cards[i], scNormal, swept.TrickNumber);
         ++FPlayedCount;
         Cards[i].State = scRecycle;
         break;

@@ -2,7 +2,7 @@
 #include "uAcgRules.h"
 
 #include <algorithm>
-#include <vector>
+#include <span>
 
 namespace zelvar {
 
@@ -34,6 +34,19 @@ struct TSuitHolders {
 TSuitHolders HoldersOf(const TAcgManager& m, int suit) {
   TSuitHolders holders;
   if (!IsSuit(suit)) return holders;
+  // A dealt pile is sorted: the suit's cards lie at their card numbers, thirteen to read.
+  const int first = CardNumber(suit, RankTwo);
+  bool sorted = true;
+  for (int r = RankTwo; r <= RankAce && sorted; ++r) {
+    const TAcgCard& card = m.Cards[first + r - RankTwo];
+    sorted = card.Suit == suit && card.Rank == r;
+    if (sorted && IsHandState(card.State)) {
+      holders.Seat[r] = card.State;
+      holders.Index[r] = first + r - RankTwo;
+    }
+  }
+  if (sorted) return holders;
+  holders = {};
   for (int i = 1; i <= CardsInDeck; ++i) {
     const TAcgCard& card = m.Cards[i];
     if (card.Suit != suit || !IsHandState(card.State) || !IsRank(card.Rank)) continue;
@@ -41,6 +54,42 @@ TSuitHolders HoldersOf(const TAcgManager& m, int suit) {
     holders.Index[card.Rank] = i;
   }
   return holders;
+}
+
+// Every suit's holders from one pass over the pile.
+std::array<TSuitHolders, SuitHeart + 1> AllHolders(const TAcgManager& m) {
+  std::array<TSuitHolders, SuitHeart + 1> all{};
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const TAcgCard& card = m.Cards[i];
+    if (!IsSuit(card.Suit) || !IsHandState(card.State) || !IsRank(card.Rank)) continue;
+    all[card.Suit].Seat[card.Rank] = card.State;
+    all[card.Suit].Index[card.Rank] = i;
+  }
+  return all;
+}
+
+// The seat's highest card of the suit at or below the rank, and its lowest above the rank.
+int SeatHighestAtMost(const TSuitHolders& holders, int seat, int maxRank) {
+  for (int r = std::min(maxRank, RankAce); r >= RankTwo; --r) {
+    if (holders.Seat[r] == seat) return holders.Index[r];
+  }
+  return 0;
+}
+
+int SeatLowestAbove(const TSuitHolders& holders, int seat, int rank) {
+  for (int r = std::max(rank + 1, RankTwo); r <= RankAce; ++r) {
+    if (holders.Seat[r] == seat) return holders.Index[r];
+  }
+  return 0;
+}
+
+// The seat's highest card below its top run of the suit.
+int SeatBelowTopRun(const TSuitHolders& holders, int seat) {
+  int r = RankAce;
+  while (r >= RankTwo && holders.Seat[r] != seat) --r;
+  if (r < RankTwo) return 0;
+  while (r > RankTwo && holders.Seat[r - 1] == seat) --r;
+  return SeatHighestAtMost(holders, seat, r - 1);
 }
 
 // The seat's card of each rank of the suit, 0 where it holds none.
@@ -253,13 +302,12 @@ int FirstDiscardBy(const TAcgManager& m, int seat) {
   for (int k = 1; k <= end; ++k) {
     const TAcgCard& led = m.PlayedCards[k];
     if (!IsLed(led) || !IsSeat(led.State) || led.State == seat) continue;
-    // A trick's cards lie in hand-pile order, so the seat's card may come before the led card;
-    // only the trick number tells which entries belong to the trick.
-    for (int j = 1; j <= end; ++j) {
+    // Deliberately the three entries after the led card, in pile order. A trick lies in
+    // hand-pile order, so they may belong to the next trick and a card of the seat's own trick
+    // may lie before the led card: the Diamonds owner reads its partner's discard this way.
+    for (int j = k + 1; j <= std::min(k + 3, end); ++j) {
       const TAcgCard& card = m.PlayedCards[j];
-      if (card.TrickNumber == led.TrickNumber && card.State == seat && card.Suit != led.Suit) {
-        return j;
-      }
+      if (card.State == seat && card.Suit != led.Suit) return j;
     }
   }
   return 0;
@@ -465,7 +513,7 @@ namespace {
 // Leads for a hand without danger suits: first where the partner has shown a void, then in the
 // partner's first led suit, then the first candidate.
 int LeadFromCandidates(TAcgManager& m, const TAcgHandProfile& p, int seat,
-                       const std::vector<int>& candidates) {
+                       std::span<const int> candidates) {
   for (const int card : candidates) {
     if (!TeamMayHoldSuit(p, m.Cards[card].Suit, seat)) return Logged(m, card, "Ma0025");
   }
@@ -478,30 +526,44 @@ int LeadFromCandidates(TAcgManager& m, const TAcgHandProfile& p, int seat,
 
 }  // namespace
 
+// Both heuristics read every suit from one pass over the pile: they are asked for most cards of
+// the trick-avoiding kingdoms.
 int ChooseLead(TAcgManager& m, const TAcgHandProfile& p, int seat) {
   if (!IsSeat(seat)) return 0;
-  std::vector<int> candidates;
-  std::vector<int> danger;  // suits where another hand holds a card below the seat's lowest
+  const auto all = AllHolders(m);
+  // At most two candidates a suit; a suit is a danger suit once.
+  std::array<int, 2 * SuitHeart> candidates{};
+  int candidateCount = 0;
+  std::array<int, SuitHeart> danger{};  // suits where another hand holds a card below the lowest
+  int dangerCount = 0;
   for (int s = SuitClub; s <= SuitHeart; ++s) {
-    const int lowest = LowestCard(m, seat, s);
+    const TSuitHolders& holders = all[s];
+    const int lowest = SeatLowestAbove(holders, seat, 0);
     if (lowest == 0) continue;
     const int lowestRank = m.Cards[lowest].Rank;
     // A suit is a candidate when the seat holds most of its five lowest cards in hands.
-    const TLowCards low = WalkLowCards(HoldersOf(m, s), seat, 4);
+    const TLowCards low = WalkLowCards(holders, seat, 4);
     const int othersHold = low.Others + low.Rest;
     if (low.Own > low.Others && othersHold > 0) {
-      candidates.push_back(lowest);
-      const int next = LowestAbove(m, seat, s, lowestRank);
-      if (low.Own - 1 > low.Others && othersHold > 4 && next != 0) candidates.push_back(next);
+      candidates[candidateCount++] = lowest;
+      const int next = SeatLowestAbove(holders, seat, lowestRank);
+      if (low.Own - 1 > low.Others && othersHold > 4 && next != 0) {
+        candidates[candidateCount++] = next;
+      }
     }
-    if (CountLowerInHands(m, s, lowestRank) > 0) danger.push_back(s);
+    const auto lower =
+        std::find_if(holders.Seat.begin() + RankTwo, holders.Seat.begin() + lowestRank,
+                     [](int h) { return h != 0; });
+    if (lower != holders.Seat.begin() + lowestRank) danger[dangerCount++] = s;
   }
-  if (candidates.empty()) return 0;
-  if (danger.empty()) return LeadFromCandidates(m, p, seat, candidates);
-  if (danger.size() == 1) {
-    return Logged(m, HighestAtMost(m, seat, danger[0], RankAce, false), "Ma0027");
+  if (candidateCount == 0) return 0;
+  if (dangerCount == 0) {
+    return LeadFromCandidates(m, p, seat, std::span<const int>(candidates.data(), candidateCount));
   }
-  if (danger.size() == 2) return Logged(m, HighestBelowTopRun(m, seat, danger[1]), "Ma0028");
+  if (dangerCount == 1) {
+    return Logged(m, SeatHighestAtMost(all[danger[0]], seat, RankAce), "Ma0027");
+  }
+  if (dangerCount == 2) return Logged(m, SeatBelowTopRun(all[danger[1]], seat), "Ma0028");
   return 0;
 }
 
@@ -513,13 +575,14 @@ int ChooseUnderCard(TAcgManager& m, int seat, int suit, int rank) {
   for (int r = RankTwo; r < std::min(rank, RankAce + 1); ++r) {
     if (holders.Seat[r] != 0) ++(holders.Seat[r] == seat ? own : others);
   }
-  const int ownLow = CountOwnLowCards(m, seat, suit);
-  const int othersLow = CountOthersLowCards(m, seat, suit);
-  if (othersLow < ownLow) return Logged(m, HighestBelow(m, seat, suit, rank), "Ma0031");
-  if (othersLow == ownLow && own > others) {
-    return Logged(m, HighestBelow(m, seat, suit, rank), "Ma0032");
-  }
-  if (othersLow > ownLow) return Logged(m, HighestAtMost(m, seat, suit, RankAce, false), "Ma0033");
+  // CountOwnLowCards and CountOthersLowCards over the same holders.
+  const int inHands = CardsInHands(holders);
+  const int ownLow = WalkLowCards(holders, seat, inHands / 4).Own;
+  const int othersLow = WalkLowCards(holders, seat, inHands).Others;
+  const int below = SeatHighestAtMost(holders, seat, rank - 1);
+  if (othersLow < ownLow) return Logged(m, below, "Ma0031");
+  if (othersLow == ownLow && own > others) return Logged(m, below, "Ma0032");
+  if (othersLow > ownLow) return Logged(m, SeatHighestAtMost(holders, seat, RankAce), "Ma0033");
   return 0;
 }
 

@@ -70,7 +70,8 @@ int HighestInTrick(const TAcgManager& m, int suit);
 int FirstLedSuitExcept(const TAcgManager& m, int seat, int suit);
 bool HasLedSuit(const TAcgManager& m, int seat, int suit);
 bool NeighbourLedSuit(const TAcgManager& m, int seat, int suit);
-// The played-pile position of the seat's first discard to a trick another seat led; 0 if none.
+// The played-pile position of the seat's first card of another suit among the three entries
+// that follow a card another seat led, in pile order; 0 if none.
 int FirstDiscardBy(const TAcgManager& m, int seat);
 TAcgLedSuits NeighbourLedSuits(const TAcgManager& m, int seat);
 int UnledSuit(const TAcgManager& m, int seat);

@@ -19,31 +19,7 @@ int AskKingdomPlayer(TAcgManager& m, TAcgSeat seat) {
   }
 }
 
-// The first seat card one rank from a laid card, laid card by laid card in card order. In the
-// sorted hand pile that card sits right next to the laid one.
-int NextToLaid(const TAcgManager& m, TAcgSeat seat, int step) {
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    const TAcgCard& laid = m.Cards[i];
-    const int next = i + step;
-    if (laid.State != scTricks || next < 1 || next > CardsInDeck) continue;
-    const TAcgCard& card = m.Cards[next];
-    if (card.State == seat && card.Suit == laid.Suit && card.Rank == laid.Rank + step) return next;
-  }
-  return 0;
-}
-
 }  // namespace
-
-int LayoutFallback(const TAcgManager& m, TAcgSeat seat) {
-  // Building downward first keeps the seat's higher cards for later.
-  for (const int step : {-1, +1}) {
-    if (const int card = NextToLaid(m, seat, step); card != 0) return card;
-  }
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    if (m.Cards[i].State == seat && m.Cards[i].Rank == RankJack) return i;
-  }
-  return -1;
-}
 
 int TrickFallback(TAcgManager& m, TAcgSeat seat, int ledSuit) {
   if (ledSuit != 0) {

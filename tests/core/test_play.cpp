@@ -148,6 +148,8 @@ TEST_F(Play, CollectingTheHandsAfterAnEarlyEndFillsThePlayedPile) {
   }
   LayLowestCards();  // the sixth trick still lies in the centre
   TAcgPile before = m.Cards;
+  // A swept card was in no trick: its entry keeps the trick number it had from an earlier deal.
+  for (int k = 25; k <= 52; ++k) m.PlayedCards[k].TrickNumber = 100 + k;
   m.CollectHands();
   ASSERT_EQ(m.PlayedCount(), 52);
   for (int k = 21; k <= 24; ++k) {
@@ -165,6 +167,7 @@ TEST_F(Play, CollectingTheHandsAfterAnEarlyEndFillsThePlayedPile) {
       before[lowest].State = scRecycle;
       EXPECT_EQ(m.PlayedCards[k].State, scNormal) << k;
       EXPECT_EQ(CardNumber(m.PlayedCards[k].Suit, m.PlayedCards[k].Rank), lowest) << k;
+      EXPECT_EQ(m.PlayedCards[k].TrickNumber, 100 + k) << k;
     }
   }
   for (int i = 1; i <= 52; ++i) EXPECT_FALSE(IsHandState(m.Cards[i].State)) << i;

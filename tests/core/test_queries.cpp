@@ -229,15 +229,25 @@ TEST_F(Queries, NeighbourLedSuitsGiveTheNextSeatsFirstOtherSuit) {
   EXPECT_EQ(UnledSuit(m, N), 0);  // nobody has led yet
 }
 
-// The played pile keeps each trick in hand-pile order, so the entries after a led card may belong
-// to the next trick: South's club after North's diamond lead there is its follow in trick 3.
-TEST_F(Queries, FirstDiscardByLooksInsideTheLedTrick) {
+// The three entries after a led card are read in pile order, and the pile keeps each trick in
+// hand-pile order, so they may belong to the next trick: South's real discard C5 lies before
+// North's D4 lead (entry 7), and the entries after it are West's DA, then South's C3 and West's
+// C8 lead from trick 3.
+TEST_F(Queries, FirstDiscardByReadsTheThreeEntriesAfterTheLedCard) {
   Deal(LateHands, LateTricks);
-  EXPECT_EQ(PlayedName(FirstDiscardBy(m, S)), "C5");
-  EXPECT_EQ(FirstDiscardBy(m, S), 5);
-  EXPECT_EQ(PlayedName(FirstDiscardBy(m, W)), "S5");  // not its own club lead
+  EXPECT_EQ(FirstDiscardBy(m, S), 9);
+  EXPECT_EQ(PlayedName(FirstDiscardBy(m, S)), "C3");
+  EXPECT_EQ(PlayedName(FirstDiscardBy(m, W)), "C8");  // its own lead of the next trick
   EXPECT_EQ(FirstDiscardBy(m, E), 0);
   EXPECT_EQ(FirstDiscardBy(m, N), 0);
+  // A discard lying before the led card is not seen.
+  Deal("E: C9", {"N: D2 E: D3 S: D4 W: C5"});  // pile C5 D2 D3 D4, the lead at entry 2
+  EXPECT_EQ(FirstDiscardBy(m, W), 0);
+  // Nor is one past the played count.
+  Deal("E: C9", {"W: C2 N: C3 E: C4 S: D2"});  // pile C2 C3 C4 D2, the lead at entry 1
+  EXPECT_EQ(PlayedName(FirstDiscardBy(m, S)), "D2");
+  m.SetPlayedCount(3);
+  EXPECT_EQ(FirstDiscardBy(m, S), 0);
 }
 
 TEST_F(Queries, VoidMarksDecideWhoMayHoldASuit) {
