@@ -114,6 +114,7 @@ enum TLagText : std::uint8_t {
   LagDiamonds,
   LagCollection,
   LagSettingsError,
+  LagSpeedHint,
   LagTextCount
 };
 

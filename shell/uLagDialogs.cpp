@@ -23,6 +23,7 @@ TSettingTexts SettingTexts(const TLag& lag) {
   texts.Speed = lag.Text(LagSpeed);
   texts.Fast = lag.Text(LagFast);
   texts.Slow = lag.Text(LagSlow);
+  texts.SpeedHint = lag.Text(LagSpeedHint);
   texts.Network = lag.Text(LagNetwork);
   texts.Port = lag.Text(LagPort);
   texts.Ok = lag.Text(LagOk);

@@ -111,6 +111,8 @@ constexpr std::array<TLagEntry, LagTextCount> LagTable{{
     {LagDiamonds, "Diamonds", "ديناري"},
     {LagCollection, "Collection", "لطش"},
     {LagSettingsError, "Error in the settings", "خطأ في الإعدادات"},
+    {LagSpeedHint, "The pause after each card, and how long a finished trick stays on the table",
+     "مدة التوقف بعد كل ورقة، ومدة بقاء الأكلة على الطاولة"},
 }};
 // clang-format on
 

@@ -181,6 +181,10 @@ void TfrmSetting::ApplyTexts(const TSettingTexts& texts, bool arabic) {
   SpeedGroup->setTitle(texts.Speed);
   FastLabel->setText(texts.Fast);
   SlowLabel->setText(texts.Slow);
+  // The one number behind every pause of the game, the finished trick's stay included.
+  SpeedTrack->setToolTip(texts.SpeedHint);
+  SpeedTrack->setAccessibleName(texts.Speed);
+  SpeedTrack->setAccessibleDescription(texts.SpeedHint);
   NetworkGroup->setTitle(texts.Network);
   PortEdit->SetCaption(texts.Port);
   OKButton->setText(texts.Ok);

@@ -35,6 +35,8 @@ struct TSettingTexts {
   QString Speed = QStringLiteral("Speed");
   QString Fast = QStringLiteral("Fast");
   QString Slow = QStringLiteral("Slow");
+  QString SpeedHint =
+      QStringLiteral("The pause after each card, and how long a finished trick stays on the table");
   QString Network = QStringLiteral("Network");
   QString Port = QStringLiteral("Port");
   QString Ok = QStringLiteral("Ok");

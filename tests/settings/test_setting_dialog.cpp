@@ -170,6 +170,7 @@ TEST_F(SettingDialog, TheLanguageModuleCaptionsItAndArabicTurnsItRightToLeft) {
   texts.Caption = QStringLiteral("خيارات");
   texts.Port = QStringLiteral("البوابة");
   texts.Ok = QStringLiteral("موافق");
+  texts.SpeedHint = QStringLiteral("مدة التوقف بعد كل ورقة");
   bool captioned = false;
   QTimer::singleShot(0, [&] {
     QWidget* modal = QApplication::activeModalWidget();
@@ -179,10 +180,10 @@ TEST_F(SettingDialog, TheLanguageModuleCaptionsItAndArabicTurnsItRightToLeft) {
       if (modal) modal->close();
       return;
     }
-    captioned = dialog->windowTitle() == texts.Caption &&
-                dialog->PortEdit->Caption() == texts.Port && dialog->OKButton->text() == texts.Ok &&
-                dialog->layoutDirection() == Qt::RightToLeft &&
-                dialog->EastEdit->Caption() == "East";
+    captioned =
+        dialog->windowTitle() == texts.Caption && dialog->PortEdit->Caption() == texts.Port &&
+        dialog->OKButton->text() == texts.Ok && dialog->layoutDirection() == Qt::RightToLeft &&
+        dialog->EastEdit->Caption() == "East" && dialog->SpeedTrack->toolTip() == texts.SpeedHint;
     dialog->SoundsCheck->setChecked(true);
     dialog->OKButton->click();
   });
