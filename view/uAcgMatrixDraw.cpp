@@ -171,7 +171,8 @@ void TAcgMatrixGround::DrawLabels(QPainter& painter) {
 
   painter.setFont(SceneFont(font(), scene::NamePoints));
   for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
-    const QString name = SeatName(manager, seat);
+    const QString name = painter.fontMetrics().elidedText(SeatName(manager, seat), Qt::ElideRight,
+                                                          scene::seatNameWidths[PlaceOf(seat)]);
     const scene::Point at = scene::seatLabels[PlaceOf(seat)].Name;
     painter.setPen(seat == manager.CurrentSeat ? scene::red : scene::white);
     TextOut(painter, at.X, at.Y, name);
@@ -188,10 +189,11 @@ void TAcgMatrixGround::DrawLabels(QPainter& painter) {
   for (int i = 1; i <= CardsInDeck; ++i) {
     const TAcgCard& card = FCards[i];
     if (card.State != scLast || !card.Shown) continue;
-    const QString name = card.PlayedBy >= scEast && card.PlayedBy <= scNorth
-                             ? SeatName(manager, card.PlayedBy)
-                             : QStringLiteral("No");
     const QFontMetrics metrics = painter.fontMetrics();
+    const QString name = metrics.elidedText(card.PlayedBy >= scEast && card.PlayedBy <= scNorth
+                                                ? SeatName(manager, card.PlayedBy)
+                                                : QStringLiteral("No"),
+                                            Qt::ElideRight, scene::CardWidth - 4);
     const QRect line(card.Bounds.Left, card.Bounds.Top + scene::LastTrickLabelDrop,
                      scene::CardWidth, metrics.height());
     const int width = metrics.horizontalAdvance(name);
@@ -223,7 +225,9 @@ void TAcgMatrixGround::DrawLabels(QPainter& painter) {
   const int lineHeight = painter.fontMetrics().height();
   for (std::size_t n = 1; n <= lines.size(); ++n) {
     const int top = scene::ScoreBase - int(n) * lineHeight - lineHeight;
-    TextOut(painter, scene::ScoreNameX, top, SeatName(manager, lines[n - 1].Seat));
+    TextOut(painter, scene::ScoreNameX, top,
+            painter.fontMetrics().elidedText(SeatName(manager, lines[n - 1].Seat), Qt::ElideRight,
+                                             scene::ScoreNameWidth));
     TextOut(painter, scene::ScoreNumberX, top, QString::number(lines[n - 1].Score));
   }
 

@@ -92,6 +92,10 @@ constexpr int ScoreBase = 635;
 constexpr int ScoreNameX = 800;
 constexpr int ScoreNumberX = 875;
 constexpr int LastTrickLabelDrop = 3;
+// A longer name is cut short with an ellipsis: the left name stops before the top hand with room
+// for two icons, the right one before the contract picture, a score name before its number.
+constexpr std::array<int, 4> seatNameWidths{{110, 420, 150, 420}};
+constexpr int ScoreNameWidth = ScoreNumberX - ScoreNameX - 6;
 
 constexpr int CaptionMargin = 5;
 constexpr int ConnectionMargin = 10;
