@@ -22,15 +22,15 @@ constexpr int ReadyTick = 50;
 constexpr QSize StartOuterSize{1056, 718};
 const char* const PilotWord = "Pilot";
 
-// The window's client area: the table, and while the window is maximized the tiled table
-// background around it.
+// The window's client area: the table, and wherever the area is larger than the table (a
+// maximised window) the tiled table background around it.
 class TMainClient : public QWidget {
  public:
   using QWidget::QWidget;
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (!window()->isMaximized()) return;
+    if (width() <= TableWidth && height() <= TableHeight) return;
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     static const QPixmap tile(QStringLiteral(":/BACKGROUND"));
@@ -223,9 +223,22 @@ void TfrmMain::ApplyMaximizing(int backgroundIndex) {
 }
 
 void TfrmMain::PlaceTable() {
-  const int left = isMaximized() ? (FClient->width() - TableWidth) / 2 : 0;
-  FTable->move(std::max(0, left), 0);
+  // A larger client area (a maximised window) has the table in its middle.
+  FTable->move(std::max(0, (FClient->width() - TableWidth) / 2),
+               std::max(0, (FClient->height() - TableHeight) / 2));
   FClient->update();
+}
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // The window's border is fixed: dragged to another size, it goes back to the table's.
+  const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+  if (FStartUpDone && normal && FClient->size() != QSize(TableWidth, TableHeight)) {
+    QTimer::singleShot(0, this, [this] {
+      if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) FitWindowToTable();
+    });
+  }
+  PlaceTable();
 }
 
 void TfrmMain::changeEvent(QEvent* event) {

@@ -205,6 +205,14 @@ TEST_F(MainWindow, ConnectionMenusFollowTheConnection) {
   }
 }
 
+// The border is fixed: a window dragged larger goes back to the table's size.
+TEST_F(MainWindow, ADraggedWindowGoesBackToTheTablesSize) {
+  const QSize fitted = window->size();
+  window->resize(fitted + QSize(200, 120));
+  QTRY_COMPARE_WITH_TIMEOUT(window->size(), fitted, 2000);
+  EXPECT_EQ(window->Table()->pos(), QPoint(0, 0));
+}
+
 TEST_F(MainWindow, ARestoredWindowKeepsTheTrumpOfTheDealInPlay) {
   TAcgManager& m = window->Manager();
   m.TrumpSuit = SuitClub;
