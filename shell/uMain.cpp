@@ -141,6 +141,8 @@ void TfrmMain::FinishStartUp() {
   FitWindowToTable();
   ApplyGameType();
   FManager->SetTypePlay(tpStandard);
+  // The keys reach the table from the start: the arrows and Enter work the start page.
+  FTable->setFocus();
   const QStringList arguments = QApplication::arguments();
   FPilot = arguments.size() > 1 && arguments[1] == QLatin1String(PilotWord);
   if (FPilot) {

@@ -20,6 +20,8 @@ constexpr qreal maxSceneScale = 4.0;
 
 TAcgMatrixGround::TAcgMatrixGround(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MatrixGround"));
+  setAccessibleName(QStringLiteral("Card table"));
+  setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   FTile = TAcgPicture::FromResource(QStringLiteral("BACKGROUND"));
@@ -149,7 +151,11 @@ void TAcgMatrixGround::CopyFromManager(bool refresh) {
     default: break;
   }
   // The table moved under a still pointer: a played card or a page left behind keeps no outline.
-  HoverAt(underMouse() ? ScenePoint(mapFromGlobal(QCursor::pos())) : QPoint(-1, -1));
+  if (underMouse()) {
+    HoverAt(ScenePoint(mapFromGlobal(QCursor::pos())));
+  } else {
+    KeepKeyFocus();
+  }
   if (refresh) Redraw();
 }
 

@@ -138,6 +138,7 @@ class TAcgMatrixGround : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
@@ -161,6 +162,12 @@ class TAcgMatrixGround : public QWidget {
   // Input
   QPoint ScenePoint(const QPointF& position) const;
   void HoverAt(QPoint at);
+  // The cards the arrows move over: the cut fan, else the local hand.
+  std::vector<int> KeyCards() const;
+  bool PassAvailable() const;
+  // Without the pointer over the table, the outline stays on the card the keys focused while
+  // that card can still be chosen.
+  void KeepKeyFocus();
 
   TAcgManager* FManager = nullptr;
   TAcgPile FCards{};
@@ -181,6 +188,7 @@ class TAcgMatrixGround : public QWidget {
   bool FShowdown = false;
   bool FAdvertBoxOn = true;
   int FSelectMouseCard = -1;
+  int FKeyCard = -1;  // the card the keys have focused
   int FSelectMouseText = -1;
   int FSelectMousePass = 0;
   int FSelectMouseAdv = 0;

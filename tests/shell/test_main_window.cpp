@@ -108,6 +108,23 @@ class MainWindow : public ::testing::Test {
     FAIL() << "the first deal did not end";
   }
 
+  // South's move by keys alone: Home, Right to the first card it may play, Enter; P to pass.
+  void PlaySouthByKeys() {
+    TAcgManager& m = window->Manager();
+    QWidget* table = window->Table();
+    const std::vector<int> legal = LegalPlays(m, scSouth);
+    ASSERT_FALSE(legal.empty());
+    if (legal.front() == -1) {
+      QTest::keyClick(table, Qt::Key_P);
+      return;
+    }
+    QTest::keyClick(table, Qt::Key_Home);
+    for (int i = 1; i < legal.front(); ++i) {
+      if (m.Cards[i].State == scSouth) QTest::keyClick(table, Qt::Key_Right);
+    }
+    QTest::keyClick(table, Qt::Key_Return);
+  }
+
   std::unique_ptr<TfrmMain> window;
   QTimer watcher;
   bool closeAnswer = false;
@@ -203,6 +220,31 @@ TEST_F(MainWindow, ConnectionMenusFollowTheConnection) {
        {"CreateNetworkMenu", "JoinNetworkMenu", "CreateWebMenu", "JoinWebMenu"}) {
     EXPECT_FALSE(item(name)->isEnabled()) << name;
   }
+}
+
+// A whole deal without a mouse: the start page, the cut and every card of South by keys.
+TEST_F(MainWindow, ADealIsPlayedWithTheKeyboardAlone) {
+  TAcgManager& m = window->Manager();
+  QWidget* table = window->Table();
+  table->setFocus();
+  QTest::keyClick(table, Qt::Key_Down);
+  QTest::keyClick(table, Qt::Key_Return);
+  ASSERT_TRUE(window->IsGameRunning());
+  int keysPlayed = 0;
+  for (int step = 0; step < 600 && m.HistoryCount == 0; ++step) {
+    if (m.Turns().WaitsForCut()) {
+      QTest::keyClick(table, Qt::Key_Right);
+      QTest::keyClick(table, Qt::Key_Return);
+    } else if (m.Turns().WaitingSeat() == scSouth) {
+      PlaySouthByKeys();
+      ++keysPlayed;
+    } else {
+      QTest::qWait(5);
+    }
+  }
+  EXPECT_EQ(m.HistoryCount, 1) << "the first deal was scored";
+  EXPECT_GT(keysPlayed, 0);
+  EXPECT_EQ(otherDialogs, 0) << "no card was refused";
 }
 
 // The border is fixed: a window dragged larger goes back to the table's size.

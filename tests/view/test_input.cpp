@@ -168,3 +168,47 @@ TEST(Hover, APlayedCardOrALeftPageKeepsNoOutline) {
 
 }  // namespace
 }  // namespace zelvar::test
+
+namespace zelvar::test {
+namespace {
+
+// Without a mouse: the arrows walk South's hand with a visible outline, Enter plays the focused
+// card, P passes in the Trex layout, and the start page opens its items the same way.
+TEST(Keys, ArrowsFocusSouthsCardsAndEnterPlaysOne) {
+  Table table;
+  table.Deal();
+  table.View.show();
+  std::vector<int> played;
+  int passes = 0;
+  table.View.SelectCardEvent = [&](int i, TAcgStateCard) { played.push_back(i); };
+  table.View.SelectPassEvent = [&](int, TAcgStateCard) { ++passes; };
+  const std::vector<int> hand = table.HandOf(scSouth);
+  QTest::keyClick(&table.View, Qt::Key_Right);
+  EXPECT_EQ(table.View.SelectMouseCard(), hand.front());
+  QTest::keyClick(&table.View, Qt::Key_Right);
+  QTest::keyClick(&table.View, Qt::Key_Right);
+  QTest::keyClick(&table.View, Qt::Key_Left);
+  EXPECT_EQ(table.View.SelectMouseCard(), hand[1]);
+  QTest::keyClick(&table.View, Qt::Key_End);
+  EXPECT_EQ(table.View.SelectMouseCard(), hand.back());
+  QTest::keyClick(&table.View, Qt::Key_Right);  // round to the first again
+  EXPECT_EQ(table.View.SelectMouseCard(), hand.front());
+  QTest::keyClick(&table.View, Qt::Key_Return);
+  EXPECT_EQ(played, std::vector<int>{hand.front()});
+  QTest::keyClick(&table.View, Qt::Key_P);
+  EXPECT_EQ(passes, 0) << "a pass belongs to the Trex layout";
+  table.Manager.SetStatePlay(spTrex);
+  QTest::keyClick(&table.View, Qt::Key_P);
+  EXPECT_EQ(passes, 1);
+
+  table.Manager.SetTypePlay(tpStandard);
+  int opened = 0;
+  table.View.OnNew = [&](QObject*) { ++opened; };
+  QTest::keyClick(&table.View, Qt::Key_Down);
+  EXPECT_EQ(table.View.SelectMouseText(), 0);
+  QTest::keyClick(&table.View, Qt::Key_Return);
+  EXPECT_EQ(opened, 1);
+}
+
+}  // namespace
+}  // namespace zelvar::test
