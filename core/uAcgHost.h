@@ -78,7 +78,7 @@ class TAcgHost {
   virtual void ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answer) = 0;
   // The Tarneeb bid dialog: the chosen bid, or -1 for a pass. The reference is the seat's score
   // in the 41 variants and the highest bid so far in the 63 variant.
-  virtual void ShowIndexPlay(bool is63, int reference, const std::string& caption,
+  virtual void ShowIndexPlay(bool is63, int reference, const std::string& caption, bool arabic,
                              TAcgAnswer answer) = 0;
   // The Tarneeb trump dialog: the chosen suit, or 0 when it was closed without a choice.
   virtual void ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer) = 0;

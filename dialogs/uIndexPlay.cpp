@@ -49,9 +49,6 @@ constexpr std::array<QRgb, HighestBid + 1> BidColours{
 constexpr int NumberRole = Qt::UserRole;
 constexpr int SecondNumberRole = Qt::UserRole + 1;
 
-// A caption in Arabic carries the word for "choice".
-const QString ArabicMark = QStringLiteral("ختيار");
-
 constexpr char FormStyle[] = R"(
 QLabel#SelectNumberLabel { color: #f3d77a; }
 QListWidget { background: #ffffff; border: none; }
@@ -133,11 +130,12 @@ QColor BidColour(int bid) {
                                                : QColor(Qt::white);
 }
 
-TfrmIndexPlay::TfrmIndexPlay(bool is63, int reference, const QString& caption, QWidget* parent)
+TfrmIndexPlay::TfrmIndexPlay(bool is63, int reference, const QString& caption, bool arabic,
+                             QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       FNumbers(FillNumbers(is63, reference)),
       FPreselected(PreselectedOf(is63, FNumbers)),
-      FArabic(caption.contains(ArabicMark)) {
+      FArabic(arabic) {
   setObjectName(QStringLiteral("frmIndexPlay"));
   setWindowTitle(caption);
   setModal(true);
@@ -215,9 +213,10 @@ void TfrmIndexPlay::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-int ShowIndexPlayDialog(bool is63, int reference, const QString& caption, QWidget* parent) {
+int ShowIndexPlayDialog(bool is63, int reference, const QString& caption, bool arabic,
+                        QWidget* parent) {
   // The dialog dies with its parent; the guarded pointer keeps us from deleting it twice.
-  QPointer<TfrmIndexPlay> dialog = new TfrmIndexPlay(is63, reference, caption, parent);
+  QPointer<TfrmIndexPlay> dialog = new TfrmIndexPlay(is63, reference, caption, arabic, parent);
   const int fallback = dialog->Preselected();
   dialog->exec();
   const int answer = dialog ? dialog->Answer() : fallback;

@@ -40,7 +40,8 @@ class TfrmIndexPlay : public QDialog {
   static constexpr int Pass = -1;
   static constexpr int ItemHeight = 28;
 
-  TfrmIndexPlay(bool is63, int reference, const QString& caption, QWidget* parent = nullptr);
+  TfrmIndexPlay(bool is63, int reference, const QString& caption, bool arabic,
+                QWidget* parent = nullptr);
 
   const std::vector<TNumberIndexPlay>& Numbers() const { return FNumbers; }
   int Preselected() const { return FPreselected; }
@@ -70,6 +71,7 @@ class TfrmIndexPlay : public QDialog {
 };
 
 // Shows the bid dialog modally once and destroys it: the bid, or -1 for a pass.
-int ShowIndexPlayDialog(bool is63, int reference, const QString& caption, QWidget* parent);
+int ShowIndexPlayDialog(bool is63, int reference, const QString& caption, bool arabic,
+                        QWidget* parent);
 
 }  // namespace zelvar

@@ -67,10 +67,10 @@ void TQtHost::ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answe
       answer);
 }
 
-void TQtHost::ShowIndexPlay(bool is63, int reference, const std::string& caption,
+void TQtHost::ShowIndexPlay(bool is63, int reference, const std::string& caption, bool arabic,
                             TAcgAnswer answer) {
   OpenQuestion(
-      new TfrmIndexPlay(is63, reference, QString::fromStdString(caption), FWindow),
+      new TfrmIndexPlay(is63, reference, QString::fromStdString(caption), arabic, FWindow),
       [](const TfrmIndexPlay& dialog, int) { return dialog.Answer(); }, answer);
 }
 

@@ -24,7 +24,7 @@ class TQtHost : public TAcgHost {
   void ShowAcgMessage(const std::string& text, bool arabic) override;
   void ShowWarning(const std::string& suitName, bool arabic) override;
   void ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answer) override;
-  void ShowIndexPlay(bool is63, int reference, const std::string& caption,
+  void ShowIndexPlay(bool is63, int reference, const std::string& caption, bool arabic,
                      TAcgAnswer answer) override;
   void ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer) override;
   void ShowWinner(const std::string& text, bool arabic, const std::function<void()>& onStatistics,

@@ -41,7 +41,7 @@ class TSimHost : public TAcgHost {
   void ShowSelectTricks(const TAcgKingdomChoice&, TAcgAnswer) override {
     throw TSimBreach("the kingdom chooser was shown with no person at the table");
   }
-  void ShowIndexPlay(bool, int, const std::string&, TAcgAnswer) override {
+  void ShowIndexPlay(bool, int, const std::string&, bool, TAcgAnswer) override {
     throw TSimBreach("the bid dialog was shown with no person at the table");
   }
   void ShowSelectKindCard(const TAcgSuitChoice&, TAcgAnswer) override {

@@ -82,7 +82,7 @@ void TAcgTarneeb::BidAt(int position) {
     m.RefreshTable(true);  // the bids so far are on the table while the person bids
     const int reference = m.Is63 ? m.GetMaxBid() : m.GetScore(seat);
     m.Host().ShowIndexPlay(
-        m.Is63, reference, m.Text(TAcgText::IndexPlayCaption),
+        m.Is63, reference, m.Text(TAcgText::IndexPlayCaption), m.IsArabic,
         m.Turns().Answering([this, seat, next](int bid) { SeatBid(seat, bid, next); }));
     return;
   }
@@ -148,7 +148,7 @@ void TAcgTarneeb::RebidFrom(TAcgSeat first) {
     const auto next = [this, seat] { RebidFrom(static_cast<TAcgSeat>(seat + 1)); };
     if (m.IsPersonSeat(seat)) {
       m.Host().ShowIndexPlay(
-          m.Is63, m.GetMaxBid(), m.Text(TAcgText::IndexPlayCaption),
+          m.Is63, m.GetMaxBid(), m.Text(TAcgText::IndexPlayCaption), m.IsArabic,
           m.Turns().Answering([this, seat, next](int bid) { SeatBid(seat, bid, next); }));
       return;
     }

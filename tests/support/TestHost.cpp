@@ -57,7 +57,8 @@ void TestHost::ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answ
   answer(code);
 }
 
-void TestHost::ShowIndexPlay(bool is63, int reference, const std::string&, TAcgAnswer answer) {
+void TestHost::ShowIndexPlay(bool is63, int reference, const std::string&, bool,
+                             TAcgAnswer answer) {
   BidReferences.push_back(reference);
   const int lowest = is63 ? -1 : OfferedBids(false, reference).front();
   answer(TakeFirst(BidAnswers, lowest));

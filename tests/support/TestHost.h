@@ -53,7 +53,7 @@ class TestHost : public TAcgHost {
   void ShowWarning(const std::string& suitName, bool) override { Warnings.push_back(suitName); }
   // Each question is answered at once from its script.
   void ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answer) override;
-  void ShowIndexPlay(bool is63, int reference, const std::string& caption,
+  void ShowIndexPlay(bool is63, int reference, const std::string& caption, bool arabic,
                      TAcgAnswer answer) override;
   void ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer) override;
   void ShowWinner(const std::string& text, bool, const std::function<void()>& onStatistics,

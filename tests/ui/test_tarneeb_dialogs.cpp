@@ -122,7 +122,7 @@ TEST(IndexPlay, LinesAreColouredByBidWithTheWorthAtTheFarEnd) {
                  << (c.is63 ? "63" : "41") << " at " << c.reference << (c.arabic ? " arabic" : ""));
     const bool arabic = c.arabic;
     TfrmIndexPlay dialog(c.is63, c.reference,
-                         arabic ? ArabicCaption : QString("Choose the game to ensure"));
+                         arabic ? ArabicCaption : QString("Choose the game to ensure"), arabic);
     dialog.show();
     QListWidget* list = dialog.NumberList();
     EXPECT_EQ(list->height(), list->count() * TfrmIndexPlay::ItemHeight);
@@ -147,7 +147,7 @@ TEST(IndexPlay, LinesAreColouredByBidWithTheWorthAtTheFarEnd) {
   }
 }
 
-TEST(IndexPlay, PreselectedAnswerPassAndReadingOrderByVariantAndCaption) {
+TEST(IndexPlay, PreselectedAnswerPassAndReadingOrderByVariantAndLanguage) {
   struct Case {
     bool is63;
     int reference;
@@ -162,11 +162,13 @@ TEST(IndexPlay, PreselectedAnswerPassAndReadingOrderByVariantAndCaption) {
       {true, 8, "Choose the game to ensure", -1, false},
       {true, 0, ArabicCaption, -1, true},
       {true, 13, "Choose the game to ensure", -1, false},
+      // The language comes from the program, whatever words the caption holds.
+      {false, 0, "Choose the game to ensure", 2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption.toStdString() + (c.is63 ? " 63 at " : " 41 at ") +
                  std::to_string(c.reference));
-    TfrmIndexPlay dialog(c.is63, c.reference, c.caption);
+    TfrmIndexPlay dialog(c.is63, c.reference, c.caption, c.arabic);
     dialog.show();
     EXPECT_EQ(dialog.Preselected(), c.preselected);
     EXPECT_EQ(dialog.Answer(), c.preselected);
@@ -233,7 +235,7 @@ TEST(IndexPlay, DoubleClickAnswersTheBidAndAnyOtherCloseThePreselectedValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TfrmIndexPlay dialog(c.is63, 7, "Choose the game to ensure");
+    TfrmIndexPlay dialog(c.is63, 7, "Choose the game to ensure", false);
     dialog.show();
     c.act(&dialog);
     EXPECT_FALSE(dialog.isVisible());
@@ -253,8 +255,9 @@ TEST(IndexPlay, StandsClearOfSouthsHand) {
   RunModal<TfrmIndexPlay>(
       window,
       [&] {
-        test::AwaitAnswer(
-            [&](TAcgAnswer a) { host.ShowIndexPlay(false, 0, "Choose the game to ensure", a); });
+        test::AwaitAnswer([&](TAcgAnswer a) {
+          host.ShowIndexPlay(false, 0, "Choose the game to ensure", false, a);
+        });
       },
       [&](TfrmIndexPlay* d) {
         const int southTop =
@@ -273,24 +276,27 @@ TEST(IndexPlay, HostShowsTheDialogOnTheWindowOnceAndDestroysIt) {
   RunModal<TfrmIndexPlay>(
       window,
       [&] {
-        answer = test::AwaitAnswer(
-            [&](TAcgAnswer a) { host.ShowIndexPlay(false, 31, "Choose the game to ensure", a); });
+        answer = test::AwaitAnswer([&](TAcgAnswer a) {
+          host.ShowIndexPlay(false, 31, "Choose the game to ensure", false, a);
+        });
       },
       [](TfrmIndexPlay* d) { DoubleClickBid(d, 6); });
   EXPECT_EQ(answer, 6);
   RunModal<TfrmIndexPlay>(
       window,
       [&] {
-        answer = test::AwaitAnswer(
-            [&](TAcgAnswer a) { host.ShowIndexPlay(false, 31, "Choose the game to ensure", a); });
+        answer = test::AwaitAnswer([&](TAcgAnswer a) {
+          host.ShowIndexPlay(false, 31, "Choose the game to ensure", false, a);
+        });
       },
       [](TfrmIndexPlay* d) { QTest::keyClick(d, Qt::Key_Escape); });
   EXPECT_EQ(answer, 3);
   RunModal<TfrmIndexPlay>(
       window,
       [&] {
-        answer = test::AwaitAnswer(
-            [&](TAcgAnswer a) { host.ShowIndexPlay(true, 9, ArabicCaption.toStdString(), a); });
+        answer = test::AwaitAnswer([&](TAcgAnswer a) {
+          host.ShowIndexPlay(true, 9, ArabicCaption.toStdString(), true, a);
+        });
       },
       [](TfrmIndexPlay* d) {
         EXPECT_TRUE(d->IsArabic());
