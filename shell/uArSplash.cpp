@@ -1,7 +1,6 @@
 #include "shell/uArSplash.h"
 
 #include <QBitmap>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMainWindow>
@@ -97,8 +96,6 @@ void TArSplash::HideSplash(QWidget* host) {
   if (host == nullptr || !FShown) return;
   FShown = false;
   host->hide();
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
 
   lower();
   move(0, 0);
