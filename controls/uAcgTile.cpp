@@ -2,9 +2,11 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -15,6 +17,7 @@ namespace zelvar {
 namespace {
 
 constexpr int LabelPointSize = 10;
+constexpr QSize OkButtonSize{123, 28};
 constexpr qreal FrameRadius = 6;
 
 constexpr char PanelStyle[] = R"(
@@ -92,6 +95,19 @@ QVBoxLayout* BuildChooserPanel(QDialog* dialog, bool arabic, QSize formSize, int
   column->setContentsMargins(margins);
   column->setSpacing(0);
   return column;
+}
+
+QPushButton* AddChooserOkButton(QVBoxLayout* column, bool arabic) {
+  auto* ok = MakeAcgButton(arabic ? QStringLiteral("موافق") : QStringLiteral("Ok"),
+                           column->parentWidget());
+  ok->setObjectName(QStringLiteral("OKButton"));
+  ok->setFixedSize(OkButtonSize);
+  ok->setDefault(true);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  column->addLayout(buttons);
+  return ok;
 }
 
 }  // namespace zelvar

@@ -8,6 +8,7 @@
 
 class QDialog;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace zelvar {
@@ -18,6 +19,8 @@ namespace zelvar {
 // answers the panel's column, with the given margins inside the panel.
 QVBoxLayout* BuildChooserPanel(QDialog* dialog, bool arabic, QSize formSize, int inset,
                                const QMargins& margins);
+// The choosers' default OK button, at the far end of the column's last row.
+QPushButton* AddChooserOkButton(QVBoxLayout* column, bool arabic);
 
 class TAcgKingdomTile : public QWidget {
   Q_OBJECT

@@ -64,6 +64,9 @@ TAcgPlayCheck CheckPlay(const TAcgManager& manager, int index, TAcgSeat seat,
 int LedSuitIn(const TAcgPile& cards);
 // The seat holds a card of the suit.
 bool HoldsSuitIn(const TAcgPile& cards, TAcgSeat seat, int suit);
+// The seat holds a card; some hand holds a card.
+bool HoldsCardIn(const TAcgPile& cards, TAcgSeat seat);
+bool AnyHandHoldsCard(const TAcgPile& cards);
 // A card fits the Trex layout when it is a Jack or touches a laid card of its suit.
 bool FitsLayout(const TAcgPile& cards, const TAcgCard& card);
 

@@ -67,6 +67,20 @@ int TrickWinner(const TAcgPile& cards, const TAcgManager::TAcgTrickCards& trick,
   return trumped != 0 ? trumped : highestOf(cards[trick.Order[1]].Suit);
 }
 
+bool HoldsCardIn(const TAcgPile& cards, TAcgSeat seat) {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (cards[i].State == seat) return true;
+  }
+  return false;
+}
+
+bool AnyHandHoldsCard(const TAcgPile& cards) {
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (IsHandState(cards[i].State)) return true;
+  }
+  return false;
+}
+
 bool TAcgManager::HasNotPlayed(TAcgSeat seat) const {
   const std::uint8_t centre = ToCenterState(seat);
   for (int i = 1; i <= CardsInDeck; ++i) {

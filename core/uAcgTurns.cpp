@@ -111,20 +111,6 @@ bool TAcgTurns::PlayerCuts(TAcgSeat seat, int position) {
   return true;
 }
 
-bool TAcgTurns::AnyCardInHands() const {
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    if (IsHandState(FManager.Cards[i].State)) return true;
-  }
-  return false;
-}
-
-bool TAcgTurns::HoldsCard(TAcgSeat seat) const {
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    if (FManager.Cards[i].State == seat) return true;
-  }
-  return false;
-}
-
 void TAcgTurns::PlayOn() {
   TAcgManager& m = FManager;
   TAcgGame* game = m.Game();
@@ -141,8 +127,8 @@ void TAcgTurns::PlayOn() {
     EndTrick();
     return;
   }
-  const bool holds = HoldsCard(seat);
-  if (centre.Count == 0 && !holds && !AnyCardInHands()) {
+  const bool holds = HoldsCardIn(m.Cards, seat);
+  if (centre.Count == 0 && !holds && !AnyHandHoldsCard(m.Cards)) {
     game->EndDeal();
     return;
   }

@@ -86,8 +86,6 @@ class TAcgTurns {
   void Play(int index, TAcgSeat seat);
   void EndTrick();
   void Fire(std::uint64_t step);
-  bool AnyCardInHands() const;
-  bool HoldsCard(TAcgSeat seat) const;
 
   TAcgManager& FManager;
   std::deque<std::function<void()>> FQueue;

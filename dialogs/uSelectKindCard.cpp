@@ -33,8 +33,6 @@ constexpr int TileGap = 6;
 constexpr int TilePen = 3;
 constexpr int PictureSide = 128;
 constexpr int PictureTop = 12;
-constexpr int ButtonWidth = 123;
-constexpr int ButtonHeight = 28;
 constexpr int ButtonBottom = 9;
 constexpr int LabelPointSize = 11;
 constexpr int SuitCount = 4;
@@ -107,15 +105,8 @@ TfrmSelectKindCard::TfrmSelectKindCard(const TAcgSuitChoice& choice, QWidget* pa
   column->addLayout(row);
   column->addStretch();
 
-  FOkButton = MakeAcgButton(arabic ? QStringLiteral("موافق") : QStringLiteral("Ok"), panel);
-  FOkButton->setObjectName(QStringLiteral("OKButton"));
-  FOkButton->setFixedSize(ButtonWidth, ButtonHeight);
-  FOkButton->setDefault(true);
+  FOkButton = AddChooserOkButton(column, arabic);
   connect(FOkButton, &QPushButton::clicked, this, &TfrmSelectKindCard::ConfirmSelection);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(FOkButton);
-  column->addLayout(buttons);
 
   MarkSelection();
 }

@@ -33,8 +33,6 @@ constexpr int FrameWidth = TAcgKingdomTile::FrameWidth;
 constexpr int FrameGap = 6;
 constexpr int PictureWidth = TAcgKingdomTile::PictureWidth;
 constexpr int PictureHeight = TAcgKingdomTile::PictureHeight;
-constexpr int ButtonWidth = 123;
-constexpr int ButtonHeight = 28;
 constexpr int ButtonBottom = 6;
 constexpr int KingdomCount = 5;
 // The OK button ends under the last frame.
@@ -220,15 +218,8 @@ TfrmSelectTricks::TfrmSelectTricks(const TAcgKingdomChoice& choice, QWidget* par
   column->addLayout(row);
   column->addStretch();
 
-  FOkButton = MakeAcgButton(arabic ? QStringLiteral("موافق") : QStringLiteral("Ok"), panel);
-  FOkButton->setObjectName(QStringLiteral("OKButton"));
-  FOkButton->setFixedSize(ButtonWidth, ButtonHeight);
-  FOkButton->setDefault(true);
+  FOkButton = AddChooserOkButton(column, arabic);
   connect(FOkButton, &QPushButton::clicked, this, &TfrmSelectTricks::Confirm);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(FOkButton);
-  column->addLayout(buttons);
 
   ShowFrames();
 }

@@ -156,25 +156,11 @@ const char* TAcgTricks::WhyStuck() const {
   // The turn driver sees a trick that cannot be completed; the layout is Trex's own.
   if (m.LevelDraw != ldPlay || m.StatePlay() != spTrex) return nullptr;
   // Four passes in a row change nothing: unless a hand can lay now, no hand ever will.
-  if (FPassesInRow < SeatCount || HandsEmpty()) return nullptr;
+  if (FPassesInRow < SeatCount || !AnyHandHoldsCard(m.Cards)) return nullptr;
   for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
     if (HasLayoutPlayable(seat)) return nullptr;
   }
   return "a layout in which no hand can lay";
-}
-
-bool TAcgTricks::HoldsCards(TAcgSeat seat) const {
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    if (FManager->Cards[i].State == seat) return true;
-  }
-  return false;
-}
-
-bool TAcgTricks::HandsEmpty() const {
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    if (IsHandState(FManager->Cards[i].State)) return false;
-  }
-  return true;
 }
 
 void TAcgTricks::CheckFinishers() {
@@ -185,7 +171,7 @@ void TAcgTricks::CheckFinishers() {
   // Back at the owner after the first round: the twos are counted for the table.
   if (m.PlayedCount() == 0 && m.CurrentSeat == m.FirstSeat && laid) m.SetPlayedCount(1);
   for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
-    if (HoldsCards(seat)) continue;
+    if (HoldsCardIn(m.Cards, seat)) continue;
     if (std::find(FinishOrder.begin(), FinishOrder.end(), seat) != FinishOrder.end()) continue;
     const auto free = std::find(FinishOrder.begin(), FinishOrder.end(), 0);
     if (free != FinishOrder.end()) *free = seat;
@@ -221,7 +207,7 @@ TAcgPerSeat<std::int32_t> TAcgTricks::DealPoints() const {
 bool TAcgTricks::EndDeal() {
   TAcgManager& m = *FManager;
   // A deal is scored once: after that it is no longer in play.
-  if (!HandsEmpty() || m.LevelDraw != ldPlay) return false;
+  if (AnyHandHoldsCard(m.Cards) || m.LevelDraw != ldPlay) return false;
   CheckFinishers();
   m.RecordDeal(DealPoints());
   m.LevelDraw = ldNone;

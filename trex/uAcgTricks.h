@@ -42,8 +42,6 @@ class TAcgTricks : public TAcgGame {
   void AskKingdom(TAcgSeat owner);
   void StartNextDeal(bool shuffle);
   void FinishMatch();
-  bool HandsEmpty() const;
-  bool HoldsCards(TAcgSeat seat) const;
   TAcgPerSeat<std::int32_t> DealPoints() const;
 
   TAcgManager* FManager = nullptr;
