@@ -3,6 +3,7 @@
 #include <string>
 
 #include "uAcgManager.h"
+#include "uAcgPairs.h"
 
 namespace zelvar {
 
@@ -55,16 +56,18 @@ void BubbleSort(TAcgPile& pile, Key key) {
 void TAcgManager::StartMatch() {
   ResetClientTexts();
   FTurns.Run([this] {
-    // Pending choices of remote players are cancelled here by the network side.
+    CancelRemoteChoices();
     NewGame();
-    // The master sends the fresh history to its remote players here.
+    SendHistory();
     NewPlay(true);
   });
 }
 
 void TAcgManager::NewGame() {
-  // A network client closes its connection here.
+  // Starting or loading a game leaves the network game a client has joined.
+  if (IsClient()) CloseConnection();
   AbandonMatch();
+  RenewViewKey();
   HistoryCount = 0;
   for (auto& record : History) record.Used = false;
   TwosSplit = false;
@@ -102,6 +105,7 @@ void TAcgManager::NewPlay(bool shuffle) {
   TwosSplit = false;
   AddLog("NewPlay");
   AddLog("Ma0003");
+  RenewViewKey();
   LevelDraw = ldNone;
   if (FTypePlay == tpTarneeb) FirstSeat = NextPlayer(FirstSeat);  // the deal passes on
   CurrentSeat = FirstSeat;
@@ -189,9 +193,13 @@ void TAcgManager::StartCut(TAcgSeat firstSeat, int packetSize) {
   DoSavePlayEvent();
 }
 
+int TAcgManager::DrawCutPosition() {
+  const int position = Random(CardsInDeck + 1);
+  return position == 0 ? 1 : position;  // so position 1 is twice as likely as any other
+}
+
 void TAcgManager::ComputerCut(TAcgSeat firstSeat, int packetSize) {
-  int position = Random(CardsInDeck + 1);
-  if (position == 0) position = 1;  // so position 1 is twice as likely as any other
+  const int position = DrawCutPosition();
   if (OnSelectCardEvent) OnSelectCardEvent(position, scNormal);
   static_assert(PausesBeforeComputerCut == 2);
   FTurns.NextLong([this, firstSeat, packetSize, position] {
@@ -296,7 +304,7 @@ void TAcgManager::FixFirstSeat() {
 
 void TAcgManager::EndMatch(const std::string& winnerText) {
   if (IsIdle()) return;
-  // The master sends the result to its remote players and syncs them here.
+  if (IsMaster()) SendToAll(MakePair(keys::MatchOver, winnerText));
   DoSoundEvent(soWinner);
   const TAcgAnswer closed = FTurns.Answering([this](int) { CloseMatch(PausesAfterWinner); });
   FHost.ShowWinner(

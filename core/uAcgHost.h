@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "uAcgSockets.h"
 
 namespace zelvar {
 
@@ -49,6 +52,8 @@ enum class TAcgText : std::uint8_t {
   OpenPortError,
   SeatTaken,
   IndexPlayCaption,
+  CommunicationError,  // a join that could not reach the master
+  MasterLeft,          // the master closed the game or the link dropped
 };
 
 // A question's answer comes back here, later or at once.
@@ -87,6 +92,13 @@ class TAcgHost {
   virtual void ShowWinner(const std::string& text, bool arabic,
                           const std::function<void()>& onStatistics,
                           const std::function<void()>& closed) = 0;
+
+  // Network play. A host without a network (the plain simulator) answers no socket, and the
+  // game then reports that the port could not be opened.
+  virtual std::unique_ptr<TAcgServerSocket> NewServerSocket() { return nullptr; }
+  virtual std::unique_ptr<TAcgClientSocket> NewClientSocket() { return nullptr; }
+  // The master started afresh: a client closes the winner and bid dialogs it has open.
+  virtual void CloseRemoteDialogs() {}
 };
 
 }  // namespace zelvar

@@ -17,7 +17,16 @@ const TAcgCard emptyCard{};
 
 }  // namespace
 
-TAcgManager::TAcgManager(TAcgHost& host) : FHost(host) { SetOrientation(scEast); }
+TAcgManager::TAcgManager(TAcgHost& host) : FHost(host) {
+  SetOrientation(scEast);
+  RenewViewKey();
+}
+
+TAcgManager::~TAcgManager() {
+  // A socket closed now raises nothing into a manager that is going away.
+  ++FConnectionToken;
+  RetireSockets();
+}
 
 void TAcgManager::AddLog(std::string_view text, bool important) {
   if (important) ComputerLog.push_back(text);
@@ -204,14 +213,14 @@ void TAcgManager::RecordDeal(const TAcgPerSeat<std::int32_t>& points) {
     Scores[seat] =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, -ScoreLimit, ScoreLimit));
   }
-  // The master sends the history to its remote players here.
+  SendHistory();
   if (DealRecordedListener) DealRecordedListener();
 }
 
 void TAcgManager::RefreshTable(bool refresh) {
   AddLog("Ma0015");
   Raise(OnPostionMatrixEvent, refresh);
-  // The master sends each remote player its view of the table here.
+  if (IsMaster()) SendRemoteTables();
 }
 
 void TAcgManager::SyncClients() {

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "uAcgGame.h"
 #include "uAcgHost.h"
 #include "uAcgLog.h"
+#include "uAcgSockets.h"
 #include "uAcgTurns.h"
 
 namespace zelvar {
@@ -46,8 +49,26 @@ struct TAcgClient {
   std::int32_t Number = 0;  // position of the connection in the server's list
   TAcgSeat Seat = 0;        // 0 until the remote player has a seat
   bool Connected = false;
-  std::int32_t Socket = 0;
+  TAcgConnection Socket = 0;
 };
+
+// A choice the master waits for from a remote seat: a Trex kingdom, a Tarneeb bid or trump.
+struct TAcgRemoteQuestion {
+  TAcgSeat Seat = 0;
+  // The answers the seat's own dialog would offer; anything else is ignored.
+  std::function<bool(int answer)> Offered;
+  // What the computer answers for a player who leaves while asked.
+  std::function<int()> Computer;
+  TAcgAnswer Answer;
+};
+
+// The three remote slots and the seats of their players.
+constexpr int ClientSlots = 3;
+
+// A text with neither of the two markers that frame the master's messages left in it.
+std::string WithoutMarkers(std::string text);
+// A password as it travels in a join request and as the master compares it.
+std::string WirePassword(std::string_view password);
 
 // What the centre holds, seen from a seat about to play: one pass over the pile.
 struct TAcgCentre {
@@ -82,6 +103,7 @@ std::int32_t BidPoints(std::int32_t bid, bool is63, std::int32_t score);
 class TAcgManager {
  public:
   explicit TAcgManager(TAcgHost& host);
+  ~TAcgManager();
   TAcgManager(const TAcgManager&) = delete;
   TAcgManager& operator=(const TAcgManager&) = delete;
 
@@ -144,11 +166,13 @@ class TAcgManager {
   TAcgSeat JoinSeat = 0;
   bool HasSeat = false;
   TAcgSeat AssignedSeat = 0;
-  std::string SentLog;
+  std::string SentLog;  // what the difference filter was given and what it sent, kept short
   std::string SentDiffLog;
   std::string WebCode;
   TAcgStateConnection StateConnection = scNetwork;
   std::int32_t PortConnection = 1225;
+  // Time spent building and sending the remote players' state texts (the simulator reports it).
+  std::function<void(std::int64_t nanoseconds)> NetworkUpdateListener;
 
   // --- Published properties with setter rules
   std::int32_t TimerAnimations() const { return FTimerAnimations; }
@@ -158,6 +182,9 @@ class TAcgManager {
   const std::string& Password() const { return FPassword; }
   void SetPassword(const std::string& value);
   TAcgTypeConnection TypeConnection() const { return FTypeConnection; }
+  // Entering a role opens its connection (on the network state); tcNone closes it.
+  void SetTypeConnection(TAcgTypeConnection type);
+  void SetStateConnection(TAcgStateConnection state) { StateConnection = state; }
 
   // --- Lifecycle
   void StartMatch();
@@ -263,6 +290,57 @@ class TAcgManager {
   void DoSoundEvent(TAcgSound sound);
   void DoStatisticsEvent();
 
+  // --- Network play: roles and slots
+  void OpenConnection();
+  void CloseConnection();
+  void CloseWebConnection();
+  // The client's link to the master is up (greeted).
+  bool IsConnected() const { return FClientUp; }
+  void AddClient(TAcgConnection socket);
+  void RemoveClient(TAcgConnection socket);
+  int FindClientSlot(TAcgConnection socket) const;    // -1 for none
+  TAcgConnection GetSeatSocket(TAcgSeat seat) const;  // -1 for none
+
+  // --- Network play: the master
+  // The table as the remote player at the seat may see it: other hands travel face down as
+  // cards of no rank or suit, at positions that say nothing of them.
+  std::string BuildSeatText(TAcgSeat seat) const;
+  // ViewOrder(seat)[p] is the hand-pile index of the card that seat's player sees at p.
+  std::array<std::uint8_t, CardsInDeck + 1> ViewOrder(TAcgSeat seat) const;
+  std::string DiffClientText(const std::string& text, int slot);
+  void SendToClient(const std::string& text, TAcgConnection socket);
+  void SendToAll(const std::string& text);
+  void SendSeatState(TAcgSeat seat);
+  void SendHistory();
+  // Syncs the seat's player, then asks it; its answer, or the computer's if it leaves, comes
+  // back through question.Answer.
+  void AskRemoteChoice(TAcgRemoteQuestion question);
+  void CancelRemoteChoices();
+  // Everything one read brought from a connection: whole pairs are handled, a pair cut at the
+  // end waits for the next read.
+  void ReceiveClientText(std::string_view text, TAcgConnection socket);
+  void HandleClientMessage(std::string_view text, TAcgConnection socket);
+  void RemotePlayCard(int index, TAcgSeat seat);
+
+  // --- Network play: the client
+  void SendToMaster(const std::string& text);
+  void SendJoin();
+  void SendCut(int position);
+  // Sends the person's card (a view position) or pass when the table allows it now.
+  bool RequestPlayCard(int index);
+  void HandleMasterMessage(std::string_view text);
+  void AnswerRemoteChoice();
+  void ClientClear();
+  void RefreshNetwork();
+  // The client's table written as the master writes its state text: the two agree when the
+  // client has applied everything it was sent.
+  std::string BuildClientText() const;
+  // The remote seat whose choice the master waits for; 0 when it waits for none.
+  TAcgSeat AskedSeat() const { return FQuestion.Seat; }
+  // What the kingdom chooser and the trump dialog offer the seat that is asked.
+  TAcgKingdomChoice KingdomChoice() const;
+  TAcgSuitChoice SuitChoice() const;
+
   // --- Pauses of the turn driver, in milliseconds
   int PauseShort() const { return FTimerAnimations; }
   int PauseLong() const { return 8 * FTimerAnimations; }
@@ -299,6 +377,25 @@ class TAcgManager {
   void CloseMatch(int pausesLeft);
   void DealPackets(TAcgSeat firstSeat, int packetSize);
   void CountTwos();
+  int DrawCutPosition();
+  // Network play
+  void ListenAsMaster();
+  void ConnectAsClient();
+  void RetireSockets();
+  void HandOverLeaverSeat(TAcgSeat seat);
+  void HandleClientPair(std::string_view key, std::string_view value, int slot);
+  void JoinRequest(std::string_view value, int slot);
+  void RemoteAnswer(int answer, TAcgSeat seat);
+  void ApplyStatePair(std::string_view key, std::string_view value);
+  void ApplyMatchPair(std::string_view key, std::string_view value);
+  void ApplyHistoryPair(std::string_view key, std::string_view value);
+  void ClientLost(bool wasUp);
+  void AskClientKingdom(std::uint64_t token);
+  void AskClientTrump(std::uint64_t token);
+  void SendChoice(std::uint64_t token, int answer);
+  void SendRemoteTables();
+  void RenewViewKey();
+  void KeepLogShort(std::string& log);
 
   TAcgHost& FHost;
   TAcgTurns FTurns{*this};
@@ -313,6 +410,23 @@ class TAcgManager {
   std::int32_t FPlayedCount = 0;
   std::int32_t FLevel = 1;
   TAcgSeat FOrientation = scEast;
+  // Network play
+  std::unique_ptr<TAcgServerSocket> FServer;
+  std::unique_ptr<TAcgClientSocket> FClient;
+  // Closed sockets wait here until no callback of theirs can still be running.
+  std::unique_ptr<TAcgServerSocket> FRetiredServer;
+  std::unique_ptr<TAcgClientSocket> FRetiredClient;
+  std::uint64_t FConnectionToken = 0;  // changes whenever a role is entered or left
+  bool FClientUp = false;
+  std::array<std::string, ClientSlots + 1> FClientTails;
+  TAcgRemoteQuestion FQuestion;
+  std::int32_t FStateIndex = 0;  // the card index of the state text being applied
+  // Where each card sits in the remote players' views: a random key per card, new each deal,
+  // and the hand each seat was dealt (bits by card number), once it is known.
+  std::array<std::uint8_t, CardsInDeck + 1> FViewKey{};
+  mutable std::array<std::uint64_t, SeatCount + 1> FViewHands{};
+  mutable bool FViewHandsKnown = false;
+  std::mt19937 FViewRandom{std::random_device{}()};
 };
 
 // The card that takes a complete trick: the highest trump in it, else the highest card of the

@@ -82,6 +82,19 @@ inline constexpr std::string_view ScoreSouth = "25";
 inline constexpr std::string_view ScoreNorth = "26";
 inline constexpr std::string_view ScoreWest = "27";
 
+// Network messages.
+inline constexpr std::string_view Greeting = "Zelvar_ZizuRerer";
+inline constexpr std::string_view Join = "03";  // password, "55" and the seat's digit
+inline constexpr std::string_view JoinSeatMark = "55";
+inline constexpr std::string_view SeatGranted = "37";
+inline constexpr std::string_view JoinRefused = "56";
+inline constexpr std::string_view PlayCard = "38";
+inline constexpr std::string_view CutDeck = "39";
+inline constexpr std::string_view Choice = "40";  // "01" from the master asks; a number answers
+inline constexpr std::string_view RefreshMe = "41";
+inline constexpr std::string_view MatchOver = "43";
+inline constexpr std::string_view Yes = "01";
+
 }  // namespace keys
 
 // A per-seat value's key; the tables below list them in the order they are written.

@@ -94,6 +94,8 @@ void TAcgTurns::WaitForCut(TAcgSeat cutter) {
 
 void TAcgTurns::WaitForPlay(TAcgSeat seat) {
   FWait = {seat, false, FManager.MatchToken(), ++FStep};
+  // A remote player decides on the table as it stands now.
+  if (FManager.IsRemoteSeat(seat)) FManager.SyncClients();
   if (OnWaitForSeat) OnWaitForSeat(seat);
 }
 

@@ -71,6 +71,10 @@ class TAcgTurns {
   // The seat whose card, pass or cut is awaited; 0 when none is.
   TAcgSeat WaitingSeat() const;
   bool WaitsForCut() const;
+  // The seat whose cut the deck waits for; 0 when it waits for none.
+  TAcgSeat WaitingCutter() const { return WaitsForCut() ? FWait.Seat : TAcgSeat(0); }
+  // Names the current wait for a card, a pass or a cut: a new wait has a new number.
+  std::uint64_t WaitNumber() const { return FWait.Step; }
   // Raised when the driver starts waiting for a seat's card or pass.
   std::function<void(TAcgSeat seat)> OnWaitForSeat;
 

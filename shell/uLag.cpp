@@ -161,7 +161,7 @@ std::optional<QString> TLag::GameCaption(int typeGames) const {
 void TLag::ApplyToManager(TAcgManager& manager) const { manager.IsArabic = IsArabic(); }
 
 std::string TLag::GameText(TAcgText id) const {
-  static constexpr std::array<std::pair<TAcgText, TLagText>, 14> texts{{
+  static constexpr std::array<std::pair<TAcgText, TLagText>, 16> texts{{
       {TAcgText::Club, LagClub},
       {TAcgText::Diamonds, LagDiamonds},
       {TAcgText::Spades, LagSpades},
@@ -176,6 +176,8 @@ std::string TLag::GameText(TAcgText id) const {
       {TAcgText::OpenPortError, LagOpenPortError},
       {TAcgText::SeatTaken, LagSeatTaken},
       {TAcgText::IndexPlayCaption, LagChooseGameToEnsure},
+      {TAcgText::CommunicationError, LagCommunicationError},
+      {TAcgText::MasterLeft, LagMasterLeft},
   }};
   for (const auto& [game, lag] : texts) {
     if (game == id) return Text(lag).toStdString();

@@ -115,6 +115,8 @@ enum TLagText : std::uint8_t {
   LagCollection,
   LagSettingsError,
   LagSpeedHint,
+  LagCommunicationError,
+  LagMasterLeft,
   LagTextCount
 };
 

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "net/uCreateConnection.h"
+#include "net/uJoinConnection.h"
 #include "shell/uAppearance.h"
 
 namespace zelvar {
@@ -53,6 +55,27 @@ void ApplyAppearanceTexts(const TLag& lag, TfrmAppearance& dialog) {
   dialog.NightBackLabel->setText(lag.Text(LagNight));
   dialog.OKButton->setText(lag.Text(LagOk));
   dialog.CancelButton->setText(lag.Text(LagCancel));
+}
+
+void ApplyCreateTexts(const TLag& lag, TfrmCreateConnection& dialog) {
+  TCreateConnectionTexts texts;
+  texts.Caption = lag.Text(LagCreateGame);
+  texts.Password = lag.Text(LagPassword);
+  texts.Create = lag.Text(LagCreate);
+  texts.Cancel = lag.Text(LagCancel);
+  dialog.ApplyTexts(texts, lag.Direction());
+}
+
+void ApplyJoinTexts(const TLag& lag, TfrmJoinConnection& dialog) {
+  TJoinConnectionTexts texts;
+  texts.Caption = lag.Text(LagJoinGame);
+  texts.Password = lag.Text(LagPassword);
+  texts.PlayerSelect = lag.Text(LagPlayerSelect);
+  texts.IP = lag.Text(LagIP);
+  texts.Code = lag.Text(LagCode);
+  texts.Join = lag.Text(LagJoin);
+  texts.Cancel = lag.Text(LagCancel);
+  dialog.ApplyTexts(texts, lag.Direction());
 }
 
 }  // namespace zelvar

@@ -8,9 +8,13 @@
 namespace zelvar {
 
 class TfrmAppearance;
+class TfrmCreateConnection;
+class TfrmJoinConnection;
 
 TSettingTexts SettingTexts(const TLag& lag);
 TCloseTexts CloseTexts(const TLag& lag);
 void ApplyAppearanceTexts(const TLag& lag, TfrmAppearance& dialog);
+void ApplyCreateTexts(const TLag& lag, TfrmCreateConnection& dialog);
+void ApplyJoinTexts(const TLag& lag, TfrmJoinConnection& dialog);
 
 }  // namespace zelvar

@@ -113,6 +113,8 @@ constexpr std::array<TLagEntry, LagTextCount> LagTable{{
     {LagSettingsError, "Error in the settings", "خطأ في الإعدادات"},
     {LagSpeedHint, "The pause after each card, and how long a finished trick stays on the table",
      "مدة التوقف بعد كل ورقة، ومدة بقاء الأكلة على الطاولة"},
+    {LagCommunicationError, " Communication error ", " خطأ في الاتصال "},
+    {LagMasterLeft, "The host has left the game", "غادر المضيف اللعبة"},
 }};
 // clang-format on
 

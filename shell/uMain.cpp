@@ -134,7 +134,9 @@ void TfrmMain::StartTimerTick() {
 }
 
 void TfrmMain::FinishStartUp() {
-  SetWebEnabled(true);
+  // The Internet state has no transport: its items stay disabled unless their hidden command
+  // enables them, so that nobody hosts a game no one can join.
+  SetWebEnabled(false);
   FManager->NewGame();
   FSplash->HideSplash(this);
   ApplyMaximizing(FReg.ReadBackgroundIndex());

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "core/uAcgManager.h"
 #include "shell/uDM.h"
@@ -25,6 +26,7 @@ class QTimer;
 namespace zelvar {
 
 class TArSplash;
+struct TJoinRequest;
 class TArUpdateCheck;
 
 // The fixed logical size of the table scene.
@@ -67,6 +69,7 @@ class TfrmMain : public QMainWindow {
   void ChooseGameType(int code);
   void StartSelectedGame();
   void PlayHumanCard(int index, TAcgStateCard state);
+  void RequestRemotePlay(int index, TAcgSeat seat);
   void SaveGameToSettings();
   void LoadSavedGame();
   void ShowOptions();
@@ -79,6 +82,15 @@ class TfrmMain : public QMainWindow {
   void UpdateNetworkMenu(TAcgTypeConnection type);
   void UpdateWebMenu(TAcgTypeConnection type);
   void LockConnectionMenus(TAcgTypeConnection type);
+  // The connection commands of the Network and Internet menus.
+  void CreateNetworkGame();
+  void JoinNetworkGame();
+  void CloseNetworkGame();
+  void CreateWebGame();
+  void JoinWebGame();
+  void CloseWebGame();
+  std::optional<QString> AskCreatePassword();
+  std::optional<TJoinRequest> AskJoin(bool internet);
   void FitWindowToTable();
   bool ConfirmClose();
   // The hidden test mode's ALL button: South plays the highest card it may, thirteen times.
@@ -126,8 +138,6 @@ class TfrmMain : public QMainWindow {
   int FAutoPlays = 0;  // South's cards still to play by the ALL button
   bool FStartUpDone = false;
   bool FShownOnce = false;
-  // Hosting and joining arrive with network play; until then their items stay disabled.
-  bool FNetworkPlay = false;
   bool WebEnabled = false;
   bool FPilot = false;
 };

@@ -45,10 +45,15 @@ void TfrmMain::StartSelectedGame() {
 }
 
 void TfrmMain::OnCardClick(int index, TAcgStateCard state) {
-  // The network client's cut goes to the master with network play.
-  if (FManager->LevelDraw == ldCut) {
-    FManager->Turns().PlayerCuts(scSouth, index);
-  } else if (FManager->LevelDraw == ldPlay) {
+  TAcgManager& m = *FManager;
+  if (m.LevelDraw == ldCut) {
+    // A seated network player's cut is a request to the master.
+    if (m.HasSeat) {
+      if (m.GetCard(index).State == m.AssignedSeat) m.SendCut(index);
+    } else if (!m.IsClient()) {
+      m.Turns().PlayerCuts(scSouth, index);
+    }
+  } else if (m.LevelDraw == ldPlay) {
     PlayHumanCard(index, state);
   }
 }
@@ -58,12 +63,29 @@ void TfrmMain::OnPassClick(int, TAcgStateCard state) { PlayHumanCard(-1, state);
 void TfrmMain::PlayHumanCard(int index, TAcgStateCard state) {
   TAcgManager& m = *FManager;
   const TAcgSeat seat = index == -1 ? static_cast<TAcgSeat>(state) : m.GetCard(index).State;
+  if (m.IsClient()) {
+    RequestRemotePlay(index, seat);
+    return;
+  }
   if (seat != scSouth) return;
   const TAcgPlayCheck check = m.Turns().PlayerPlays(index, seat);
   // A card clicked out of turn is simply not played; a broken rule is explained.
   if (check.Refusal != TAcgRefusal::None && check.Refusal != TAcgRefusal::NotTheTurn) {
     m.ShowRefusal(check);
   }
+}
+
+// On a network client the card goes to the master, once this table allows it; the master
+// checks it again.
+void TfrmMain::RequestRemotePlay(int index, TAcgSeat seat) {
+  TAcgManager& m = *FManager;
+  if (!m.HasSeat || seat != m.AssignedSeat || m.CurrentSeat != m.AssignedSeat) return;
+  const TAcgPlayCheck check = CheckPlay(m, index, seat);
+  if (check.Refusal != TAcgRefusal::None) {
+    if (check.Refusal != TAcgRefusal::NotTheTurn) m.ShowRefusal(check);
+    return;
+  }
+  m.RequestPlayCard(index);
 }
 
 void TfrmMain::PlaySouthAutomatically() {

@@ -97,17 +97,25 @@ void TfrmMain::BuildMenus() {
   }
 
   QMenu* network = menu("NetworkMenu", QStringLiteral("Network"));
-  AddItem(network, "RefreshNetworkMenu", QStringLiteral("Refresh"))->setEnabled(false);
+  QAction* refresh = AddItem(network, "RefreshNetworkMenu", QStringLiteral("Refresh"));
+  refresh->setEnabled(false);
+  on(refresh, [this] { FManager->RefreshNetwork(); });
   network->addSeparator();
-  // Hosting and joining come with network play; the items already follow its states.
-  AddItem(network, "CreateNetworkMenu", QStringLiteral("Create Game"));
-  AddItem(network, "JoinNetworkMenu", QStringLiteral("Join Game"));
+  QAction* create = AddItem(network, "CreateNetworkMenu", QStringLiteral("Create Game"));
+  on(create, [this, create] { TagOf(create) == 1 ? CloseNetworkGame() : CreateNetworkGame(); });
+  QAction* join = AddItem(network, "JoinNetworkMenu", QStringLiteral("Join Game"));
+  on(join, [this, join] { TagOf(join) == 1 ? CloseNetworkGame() : JoinNetworkGame(); });
 
+  // The Internet state has no transport: its items only set the roles, and stay disabled
+  // unless enabled by their hidden command.
   QMenu* web = menu("WebMenu", QStringLiteral("Internet"));
-  AddItem(web, "RefreshWebMenu", QStringLiteral("Refresh"))->setEnabled(false);
+  QAction* webRefresh = AddItem(web, "RefreshWebMenu", QStringLiteral("Refresh"));
+  webRefresh->setEnabled(false);
   web->addSeparator();
-  AddItem(web, "CreateWebMenu", QStringLiteral("Create Game"));
-  AddItem(web, "JoinWebMenu", QStringLiteral("Join Game"));
+  QAction* webCreate = AddItem(web, "CreateWebMenu", QStringLiteral("Create Game"));
+  on(webCreate, [this, webCreate] { TagOf(webCreate) == 1 ? CloseWebGame() : CreateWebGame(); });
+  QAction* webJoin = AddItem(web, "JoinWebMenu", QStringLiteral("Join Game"));
+  on(webJoin, [this, webJoin] { TagOf(webJoin) == 1 ? CloseWebGame() : JoinWebGame(); });
 
   QMenu* tools = menu("ToolsMenu", QStringLiteral("Tools"));
   on(AddItem(tools, "ShowdownMenu", QStringLiteral("Showdown"), QKeySequence(Qt::CTRL | Qt::Key_D)),
@@ -178,8 +186,8 @@ void TfrmMain::SetConnectionItems(QAction* create, QAction* join, QAction* refre
                                   TAcgTypeConnection type) {
   create->setProperty(TagProperty, type == tcMaster ? 1 : 0);
   join->setProperty(TagProperty, type == tcClient ? 1 : 0);
-  create->setEnabled(FNetworkPlay && type != tcClient);
-  join->setEnabled(FNetworkPlay && type != tcMaster);
+  create->setEnabled(type != tcClient);
+  join->setEnabled(type != tcMaster);
   refresh->setEnabled(type != tcNone);
 }
 

@@ -11,6 +11,8 @@
 #include "dialogs/uSelectTricks.h"
 #include "dialogs/uWarning.h"
 #include "dialogs/uWinner.h"
+#include "net/uArClientSocket.h"
+#include "net/uArServerSocket.h"
 
 namespace zelvar {
 
@@ -81,6 +83,27 @@ void TQtHost::ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer
         return result == QDialog::Accepted ? dialog.SelectedSuit() : 0;
       },
       answer);
+}
+
+std::unique_ptr<TAcgServerSocket> TQtHost::NewServerSocket() {
+  return std::make_unique<TArServerSocket>();
+}
+
+std::unique_ptr<TAcgClientSocket> TQtHost::NewClientSocket() {
+  return std::make_unique<TArClientSocket>();
+}
+
+void TQtHost::CloseRemoteDialogs() {
+  if (!FWindow) return;
+  // The master started afresh: what it asked, and the result it announced, are over. A closed
+  // question answers nothing the client sends on.
+  for (QDialog* dialog : FWindow->findChildren<QDialog*>()) {
+    if (qobject_cast<TfrmWinner*>(dialog)) dialog->accept();
+    const bool question = qobject_cast<TfrmIndexPlay*>(dialog) ||
+                          qobject_cast<TfrmSelectTricks*>(dialog) ||
+                          qobject_cast<TfrmSelectKindCard*>(dialog);
+    if (question) dialog->reject();
+  }
 }
 
 void TQtHost::ShowWinner(const std::string& text, bool arabic,

@@ -29,6 +29,9 @@ class TQtHost : public TAcgHost {
   void ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer) override;
   void ShowWinner(const std::string& text, bool arabic, const std::function<void()>& onStatistics,
                   const std::function<void()>& closed) override;
+  std::unique_ptr<TAcgServerSocket> NewServerSocket() override;
+  std::unique_ptr<TAcgClientSocket> NewClientSocket() override;
+  void CloseRemoteDialogs() override;
 
  private:
   QWidget* FWindow;

@@ -42,6 +42,8 @@ std::string EnglishText(TAcgText id) {
     case TAcgText::OpenPortError: return "An error occurred during the open port";
     case TAcgText::SeatTaken: return "User player in the game";
     case TAcgText::IndexPlayCaption: return "Choose the game to ensure";
+    case TAcgText::CommunicationError: return " Communication error ";
+    case TAcgText::MasterLeft: return "The host has left the game";
   }
   return {};
 }

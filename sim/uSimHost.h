@@ -52,6 +52,11 @@ class TSimHost : public TAcgHost {
     if (OnWinner) OnWinner(text);
     closed();
   }
+  // Network play: the LAN mode hands its sockets in here.
+  std::function<std::unique_ptr<TAcgServerSocket>()> ServerSockets;
+  std::unique_ptr<TAcgServerSocket> NewServerSocket() override {
+    return ServerSockets ? ServerSockets() : nullptr;
+  }
 
  private:
   std::mt19937_64 FGuidSource{std::random_device{}()};

@@ -51,6 +51,7 @@ class TSimRunner {
   bool PlayOn(const std::string& saveText, int deals);
   const TSimResult& Result() const { return FResult; }
   TAcgManager& Manager() { return FManager; }
+  TSimHost& Host() { return FHost; }
 
  private:
   void Wire();

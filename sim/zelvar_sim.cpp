@@ -6,6 +6,8 @@
 #include <iostream>
 #include <string>
 
+#include "net/uArLoopback.h"
+#include "sim/uSimLan.h"
 #include "sim/uSimRunner.h"
 
 namespace {
@@ -25,12 +27,18 @@ constexpr const char* Usage =
     "  --clock \"YYYY-MM-DD HH:MM:SS\"  every reading of the clock gives this moment\n"
     "  --nil-guids                every GUID is {00000000-0000-0000-0000-000000000000}\n"
     "  --trace                    print every log line, deal, score and match result\n"
+    "  --lan 1..3                 that many remote players play their seats over loopback\n"
+    "                             sockets, and every client's table is checked against the\n"
+    "                             master's\n"
+    "  --port N                   the first port the LAN mode tries (default 22180)\n"
     "  --quiet                    print no summary\n"
     "  --help, --version\n";
 
 struct TCommandLine {
   TSimOptions Options;
   bool Quiet = false;
+  int Lan = 0;
+  int Port = 22180;
 };
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -87,6 +95,10 @@ TCommandLine Parse(int argc, char** argv) {
       line.Options.NilGuids = true;
     } else if (arg == "--trace") {
       line.Options.Trace = true;
+    } else if (arg == "--lan") {
+      line.Lan = ParseCount(value(), 1, 3, "remote player count");
+    } else if (arg == "--port") {
+      line.Port = ParseCount(value(), 1024, 65000, "port");
     } else if (arg == "--quiet") {
       line.Quiet = true;
     } else {
@@ -96,12 +108,16 @@ TCommandLine Parse(int argc, char** argv) {
   return line;
 }
 
-}  // namespace
+void PrintLan(const zelvar::sim::TSimLanStats& stats) {
+  const double mean = stats.Updates > 0 ? stats.UpdateNanoseconds / 1e3 / stats.Updates : 0.0;
+  std::printf("lan checks %lld updates %lld update-us mean %.1f slowest %.1f\n",
+              static_cast<long long>(stats.Checks), static_cast<long long>(stats.Updates), mean,
+              stats.SlowestUpdate / 1e3);
+}
 
-int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
-  const TCommandLine line = Parse(argc, argv);
-  zelvar::sim::TSimRunner runner(line.Options, std::cout);
+// Plays the matches; the runner is a table alone or a table with its remote players.
+template <typename Runner>
+int Play(Runner& runner, const TCommandLine& line) {
   const auto start = std::chrono::steady_clock::now();
   try {
     for (int match = 0; match < line.Options.Matches; ++match) runner.PlayMatch();
@@ -122,4 +138,25 @@ int main(int argc, char** argv) {
         r.Wins[3], r.Wins[4], r.Wins[0], static_cast<unsigned long long>(r.Fingerprint));
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  const TCommandLine line = Parse(argc, argv);
+  if (line.Lan == 0) {
+    zelvar::sim::TSimRunner runner(line.Options, std::cout);
+    return Play(runner, line);
+  }
+  zelvar::sim::TSimLan lan(line.Options, line.Lan, zelvar::LoopbackSockets(), std::cout);
+  try {
+    lan.Connect(line.Port);
+  } catch (const zelvar::sim::TSimBreach& breach) {
+    std::cerr << "zelvar-sim: " << breach.what() << "\n";
+    return 1;
+  }
+  const int result = Play(lan, line);
+  if (result == 0 && !line.Quiet && !line.Options.Trace) PrintLan(lan.Stats());
+  return result;
 }

@@ -89,12 +89,26 @@ void TAcgTarneeb::BidAt(int position) {
   if (m.IsRemoteSeat(seat)) {
     m.AddLog("Tr0003");
     m.AddLog("Tr0005");
-    // The network side asks the remote player; the bidding goes on from here with its bid.
     ResumePosition = position;
+    AskRemoteBid(seat, next);
     return;
   }
   m.AddLog("Tr0006");
   SeatBid(seat, ComputerBidder(m, *this, seat), next);
+}
+
+// The remote player is offered what its bid dialog offers; the bidding goes on with its bid.
+void TAcgTarneeb::AskRemoteBid(TAcgSeat seat, const std::function<void()>& next) {
+  TAcgManager& m = *FManager;
+  const bool is63 = m.Is63;
+  const int reference = is63 ? m.GetMaxBid() : m.GetScore(seat);
+  const auto offered = [is63, reference](int bid) {
+    const std::vector<int> bids = OfferedBids(is63, reference);
+    return (is63 && bid == -1) || std::find(bids.begin(), bids.end(), bid) != bids.end();
+  };
+  m.AskRemoteChoice(
+      {seat, offered, [this, seat] { return ComputerBidder(*FManager, *this, seat); },
+       m.Turns().Answering([this, seat, next](int bid) { SeatBid(seat, bid, next); })});
 }
 
 // The bid goes on the table, and the next seat is asked after a pause.
@@ -190,8 +204,7 @@ void TAcgTarneeb::SetPreferredTrump(TAcgSeat seat, int suit) {
 int TAcgTarneeb::ChooseTrumpOf(TAcgSeat seat) {
   TAcgManager& m = *FManager;
   int suit = PreferredTrump[seat];
-  if (suit == 0 && m.IsRemoteSeat(seat) && AskRemoteTrump) suit = AskRemoteTrump(seat);
-  // A declarer reloaded from a save, or a remote one not asked, names its hand's best suit.
+  // A declarer reloaded from a save, or a remote one that left, names its hand's best suit.
   if (suit < SuitClub || suit > SuitHeart)
     suit = ChoosePreferredTrump(m, *this, AnalyseHand(m, seat));
   return suit;
@@ -200,10 +213,7 @@ int TAcgTarneeb::ChooseTrumpOf(TAcgSeat seat) {
 // The person declares: the trump dialog comes back until a suit is chosen.
 void TAcgTarneeb::AskTrump(TAcgSeat declarer) {
   TAcgManager& m = *FManager;
-  TAcgSuitChoice choice;
-  choice.Arabic = m.IsArabic;
-  for (int suit = SuitClub; suit <= SuitHeart; ++suit) choice.Labels[suit] = m.GetPlayName(suit);
-  m.Host().ShowSelectKindCard(choice, m.Turns().Answering([this, declarer](int suit) {
+  m.Host().ShowSelectKindCard(m.SuitChoice(), m.Turns().Answering([this, declarer](int suit) {
     if (suit < SuitClub || suit > SuitHeart) {
       AskTrump(declarer);
       return;
@@ -227,6 +237,16 @@ bool TAcgTarneeb::BeforeTurn() {
   if (!m.Is63 || m.TrumpSuit != 0) return true;
   if (m.IsPersonSeat(m.FirstSeat)) {
     AskTrump(m.FirstSeat);
+    return false;
+  }
+  if (m.IsRemoteSeat(m.FirstSeat)) {
+    const TAcgSeat declarer = m.FirstSeat;
+    m.AskRemoteChoice({declarer, [](int suit) { return suit >= SuitClub && suit <= SuitHeart; },
+                       [this, declarer] { return ChooseTrumpOf(declarer); },
+                       m.Turns().Answering([this](int suit) {
+                         SetTrump(suit);
+                         FManager->Turns().PlayOn();
+                       })});
     return false;
   }
   SetTrump(ChooseTrumpOf(m.FirstSeat));

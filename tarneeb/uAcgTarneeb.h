@@ -23,9 +23,6 @@ class TAcgTarneeb : public TAcgGame {
   int ResumePosition = 1;
   // The trump each computer seat would name as declarer in the 63 variant, by seat; 0 for none.
   TAcgPerSeat<std::uint8_t> PreferredTrump{};
-  // Asks a remote declarer for its trump in the 63 variant. Unset (no network side), or when it
-  // answers 0, the declarer's trump is chosen from its hand.
-  std::function<int(TAcgSeat seat)> AskRemoteTrump;
   TAcgBidder ComputerBidder;
 
   TAcgManager* Manager() const { return FManager; }
@@ -46,6 +43,7 @@ class TAcgTarneeb : public TAcgGame {
  private:
   // The bidding runs position by position, East first in the 63 re-bid.
   void BidAt(int position);
+  void AskRemoteBid(TAcgSeat seat, const std::function<void()>& next);
   void SeatBid(TAcgSeat seat, int bid, const std::function<void()>& next);
   void EndBidding();
   void RebidFrom(TAcgSeat seat);

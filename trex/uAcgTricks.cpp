@@ -42,8 +42,14 @@ void TAcgTricks::StartDeal(TAcgSeat owner) {
   m.AddLog("Tk0001");
   m.LevelDraw = ldSelect;
   FinishOrder.fill(0);
-  // A remote owner is asked by the network side; its answer comes to StartKingdom.
-  if (m.IsRemoteSeat(owner)) return;
+  if (m.IsRemoteSeat(owner)) {
+    m.AskRemoteChoice(
+        {owner,
+         [&m](int code) { return code >= kgQueens && code <= kgTrex && !m.GetKingdomUsed(code); },
+         [this, owner] { return ComputerChooseKingdom(*FManager, owner); },
+         m.Turns().Answering([this](int code) { StartKingdom(code); })});
+    return;
+  }
   if (m.IsPersonSeat(owner)) {
     // The table shows who owns the deal before the person is asked.
     m.RefreshTable(true);
@@ -55,15 +61,8 @@ void TAcgTricks::StartDeal(TAcgSeat owner) {
 
 void TAcgTricks::AskKingdom(TAcgSeat owner) {
   TAcgManager& m = *FManager;
-  TAcgKingdomChoice choice;
-  choice.ImageFolder = m.DeckFolder;
-  choice.Arabic = m.IsArabic;
-  for (int code = kgQueens; code <= kgTrex; ++code) {
-    choice.Used[code] = m.GetKingdomUsed(code);
-    choice.Labels[code] = m.GetPlayName(KingdomStatePlay(code));
-  }
   // The chooser comes back until a kingdom is chosen or the person leaves the game.
-  m.Host().ShowSelectTricks(choice, m.Turns().Answering([this, owner](int code) {
+  m.Host().ShowSelectTricks(m.KingdomChoice(), m.Turns().Answering([this, owner](int code) {
     if (code == kgNone) {
       AskKingdom(owner);
     } else {

@@ -211,15 +211,14 @@ TEST_F(MainWindow, ConnectionMenusFollowTheConnection) {
   for (const char* web : {"CreateWebMenu", "JoinWebMenu", "RefreshWebMenu"}) {
     EXPECT_FALSE(item(web)->isEnabled()) << web;
   }
-  // The connection ends: the captions come back. Hosting and joining do nothing yet, so
-  // their items stay disabled.
+  // The connection ends: the captions come back, the Internet items only when enabled.
   window->Manager().OnTypeConnectionEvent(tcNone);
   EXPECT_EQ(item("CreateNetworkMenu")->text(), QStringLiteral("Create Game"));
   EXPECT_FALSE(item("RefreshNetworkMenu")->isEnabled());
-  for (const char* name :
-       {"CreateNetworkMenu", "JoinNetworkMenu", "CreateWebMenu", "JoinWebMenu"}) {
-    EXPECT_FALSE(item(name)->isEnabled()) << name;
-  }
+  EXPECT_TRUE(item("CreateNetworkMenu")->isEnabled());
+  EXPECT_TRUE(item("JoinNetworkMenu")->isEnabled());
+  EXPECT_FALSE(item("CreateWebMenu")->isEnabled());
+  EXPECT_FALSE(item("JoinWebMenu")->isEnabled());
 }
 
 // A whole deal without a mouse: the start page, the cut and every card of South by keys.

@@ -1,0 +1,49 @@
+// The master's dialog before it opens the game to the network: the password the joining players
+// must give. The shell fills in the stored password and stores the one confirmed.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QPushButton;
+
+namespace zelvar {
+
+class TArLabelEdit;
+
+// The captions the language module hands in; the defaults are the English ones.
+struct TCreateConnectionTexts {
+  QString Caption = QStringLiteral("Create Game");
+  QString Password = QStringLiteral("Password");
+  QString Create = QStringLiteral("Create");
+  QString Cancel = QStringLiteral("Cancel");
+};
+
+class TfrmCreateConnection : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int PasswordLength = 25;
+
+  explicit TfrmCreateConnection(QWidget* parent = nullptr);
+
+  // Creates the dialog, lets prepare set its texts and password, shows it modally and destroys
+  // it: the password when Create was pressed, no value when it was cancelled.
+  static std::optional<QString> Execute(
+      QWidget* parent, const std::function<void(TfrmCreateConnection&)>& prepare = {});
+
+  void ApplyTexts(const TCreateConnectionTexts& texts, Qt::LayoutDirection direction);
+  QString Password() const;
+  void SetPassword(const QString& password);
+
+  TArLabelEdit* PasswordEdit;
+  QPushButton* CreateButton;
+  QPushButton* CancelButton;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+};
+
+}  // namespace zelvar

@@ -1,0 +1,146 @@
+#include "net/uJoinConnection.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "controls/uAcgPanel.h"
+#include "controls/uArLabelEdit.h"
+#include "net/uConnectionLook.h"
+
+namespace zelvar {
+
+namespace {
+
+static_assert(TfrmJoinConnection::PasswordLength == ConnectionPasswordLength);
+
+// A button caption reads "&" as the mark of a shortcut; a seat name means it as a letter.
+QString LiteralCaption(QString text) {
+  return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+void SetSeatName(QRadioButton* radio, const QString& name) {
+  radio->setText(LiteralCaption(name));
+  radio->setAccessibleName(name);
+}
+
+}  // namespace
+
+TfrmJoinConnection::TfrmJoinConnection(bool internet, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      FInternet(internet) {
+  setObjectName(QStringLiteral("frmJoinConnection"));
+  setModal(true);
+  QVBoxLayout* panel = BuildConnectionPanel(this);
+
+  PasswordEdit = MakePasswordEdit(this);
+  PasswordEdit->setObjectName(QStringLiteral("PasswordEdit"));
+  panel->addWidget(PasswordEdit);
+
+  PlayerSelectGroup = new QGroupBox(this);
+  PlayerSelectGroup->setObjectName(QStringLiteral("PlayerSelectGroup"));
+  FSeats = new QButtonGroup(this);
+  EastRadio = MakeSeatRadio(EastSeat, QStringLiteral("EastRadio"));
+  NorthRadio = MakeSeatRadio(NorthSeat, QStringLiteral("NorthRadio"));
+  WestRadio = MakeSeatRadio(WestSeat, QStringLiteral("WestRadio"));
+  auto* seats = new QHBoxLayout(PlayerSelectGroup);
+  for (QRadioButton* radio : {EastRadio, NorthRadio, WestRadio}) seats->addWidget(radio);
+  // The seats are one stop for Tab, the chosen one; the arrows move between them.
+  connect(FSeats, &QButtonGroup::buttonToggled, this, [this] {
+    for (QAbstractButton* seat : FSeats->buttons()) {
+      seat->setFocusPolicy(seat->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+  });
+  EastRadio->setChecked(true);
+  SetSeatNames(QStringLiteral("East"), QStringLiteral("North"), QStringLiteral("West"));
+  panel->addWidget(PlayerSelectGroup);
+
+  ServerEdit = MakeConnectionEdit(this);
+  ServerEdit->setObjectName(QStringLiteral("ServerEdit"));
+  panel->addWidget(ServerEdit);
+
+  JoinButton = MakeAcgButton(QString(), this);
+  JoinButton->setObjectName(QStringLiteral("JoinButton"));
+  CancelButton = MakeAcgButton(QString(), this);
+  CancelButton->setObjectName(QStringLiteral("CancelButton"));
+  connect(JoinButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  panel->addLayout(MakeButtonRow(JoinButton, CancelButton));
+
+  setTabOrder(PasswordEdit->Edit(), EastRadio);
+  setTabOrder(EastRadio, NorthRadio);
+  setTabOrder(NorthRadio, WestRadio);
+  setTabOrder(WestRadio, ServerEdit->Edit());
+  setTabOrder(ServerEdit->Edit(), JoinButton);
+  setTabOrder(JoinButton, CancelButton);
+  ApplyTexts(TJoinConnectionTexts(), layoutDirection());
+}
+
+std::optional<TJoinRequest> TfrmJoinConnection::Execute(
+    QWidget* parent, bool internet, const std::function<void(TfrmJoinConnection&)>& prepare) {
+  // The dialog dies with its parent; the guarded pointer keeps us from deleting it twice.
+  QPointer<TfrmJoinConnection> dialog = new TfrmJoinConnection(internet, parent);
+  if (prepare) prepare(*dialog);
+  std::optional<TJoinRequest> request;
+  if (dialog->exec() == QDialog::Accepted && dialog) request = dialog->Request();
+  delete dialog;
+  return request;
+}
+
+void TfrmJoinConnection::ApplyTexts(const TJoinConnectionTexts& texts,
+                                    Qt::LayoutDirection direction) {
+  setLayoutDirection(direction);
+  setWindowTitle(texts.Caption);
+  setAccessibleName(texts.Caption);
+  SetFieldCaption(PasswordEdit, texts.Password);
+  PlayerSelectGroup->setTitle(texts.PlayerSelect);
+  PlayerSelectGroup->setAccessibleName(texts.PlayerSelect);
+  SetFieldCaption(ServerEdit, FInternet ? texts.Code : texts.IP);
+  SetButtonCaption(JoinButton, texts.Join);
+  SetButtonCaption(CancelButton, texts.Cancel);
+}
+
+void TfrmJoinConnection::SetSeatNames(const QString& east, const QString& north,
+                                      const QString& west) {
+  SetSeatName(EastRadio, east);
+  SetSeatName(NorthRadio, north);
+  SetSeatName(WestRadio, west);
+}
+
+QString TfrmJoinConnection::Password() const { return PasswordEdit->Text(); }
+
+void TfrmJoinConnection::SetPassword(const QString& password) { PasswordEdit->SetText(password); }
+
+int TfrmJoinConnection::SeatIndex() const { return std::max(FSeats->checkedId(), EastSeat); }
+
+void TfrmJoinConnection::SetSeatIndex(int index) {
+  QAbstractButton* seat = FSeats->button(index);
+  (seat ? seat : EastRadio)->setChecked(true);
+}
+
+QString TfrmJoinConnection::Address() const { return ServerEdit->Text().trimmed(); }
+
+void TfrmJoinConnection::SetAddress(const QString& address) { ServerEdit->SetText(address); }
+
+TJoinRequest TfrmJoinConnection::Request() const { return {Password(), SeatIndex(), Address()}; }
+
+void TfrmJoinConnection::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  PasswordEdit->Edit()->setFocus();
+  PasswordEdit->Edit()->selectAll();
+}
+
+QRadioButton* TfrmJoinConnection::MakeSeatRadio(int seat, const QString& objectName) {
+  auto* radio = new QRadioButton(PlayerSelectGroup);
+  radio->setObjectName(objectName);
+  FSeats->addButton(radio, seat);
+  return radio;
+}
+
+}  // namespace zelvar

@@ -1,0 +1,183 @@
+#include "sim/uSimLan.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace zelvar::sim {
+
+namespace {
+
+// The seats the remote players take, in order: the first sits opposite nobody's partner.
+constexpr std::array<TAcgSeat, 3> RemoteSeats{scWest, scEast, scNorth};
+// How long the network may stay silent before the game counts as stalled.
+constexpr auto StallLimit = std::chrono::seconds(5);
+
+}  // namespace
+
+// --- The remote player's stand-in
+
+std::string TSimLanClient::Text(TAcgText id) { return EnglishText(id); }
+
+void TSimLanClient::ShowErrorBox(const std::string& text) {
+  throw TSimBreach("a client showed an error: " + text);
+}
+
+void TSimLanClient::ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answer) {
+  std::vector<int> open;
+  for (int code = kgQueens; code <= kgTrex; ++code) {
+    if (!choice.Used[code]) open.push_back(code);
+  }
+  answer(open.empty() ? kgNone : open[Pick(static_cast<int>(open.size()))]);
+}
+
+// A careful bidder: the smallest bid in the 41 variants, a pass in the 63 one. Bidding at
+// random, a partnership sinks below zero and a match would never end.
+void TSimLanClient::ShowIndexPlay(bool is63, int reference, const std::string&, bool,
+                                  TAcgAnswer answer) {
+  const std::vector<int> bids = OfferedBids(is63, reference);
+  answer(is63 || bids.empty() ? -1 : bids.front());
+}
+
+void TSimLanClient::ShowSelectKindCard(const TAcgSuitChoice&, TAcgAnswer answer) {
+  answer(SuitClub + Pick(4));
+}
+
+void TSimLanClient::ShowWinner(const std::string&, bool, const std::function<void()>&,
+                               const std::function<void()>& closed) {
+  ++Winners;
+  if (closed) closed();
+}
+
+bool TSimLanClient::PlayTurn() {
+  TAcgManager& m = Manager;
+  if (m.LevelDraw == ldCut) {
+    m.SendCut(1 + Pick(CardsInDeck));
+    return true;
+  }
+  const std::vector<int> plays = LegalPlays(m, m.AssignedSeat);
+  if (plays.empty()) return false;
+  return m.RequestPlayCard(plays[Pick(static_cast<int>(plays.size()))]);
+}
+
+// --- The table in one process
+
+TSimLan::TSimLan(const TSimOptions& options, int clients, TSimLanSockets sockets,
+                 std::ostream& trace)
+    : FSockets(std::move(sockets)), FMaster(options, trace) {
+  FMaster.Host().ServerSockets = FSockets.Server;
+  FMaster.Manager().NetworkUpdateListener = [this](std::int64_t nanoseconds) {
+    ++FStats.Updates;
+    FStats.UpdateNanoseconds += nanoseconds;
+    FStats.SlowestUpdate = std::max(FStats.SlowestUpdate, nanoseconds);
+  };
+  for (int n = 0; n < std::clamp(clients, 1, ClientSlots); ++n) {
+    FClients.push_back(std::make_unique<TSimLanClient>(0x5eed + n));
+    FClients.back()->Sockets = FSockets.Client;
+  }
+}
+
+void TSimLan::Connect(int firstPort) {
+  TAcgManager& master = Master();
+  master.StateConnection = scNetwork;
+  for (int port = firstPort; port < firstPort + 100 && !master.IsMaster(); ++port) {
+    master.PortConnection = port;
+    master.SetTypeConnection(tcMaster);
+  }
+  if (!master.IsMaster()) throw TSimBreach("no port to host the game on");
+  for (int n = 0; n < Clients(); ++n) {
+    TAcgManager& client = Client(n).Manager;
+    client.PortConnection = master.PortConnection;
+    client.SetServerIP("127.0.0.1");
+    client.SetPassword(master.Password());
+    client.JoinSeat = RemoteSeats[n];
+    client.StateConnection = scNetwork;
+    client.SetTypeConnection(tcClient);
+    PumpUntil([&client] { return client.HasSeat || !client.IsClient(); }, "a seat");
+    if (!client.HasSeat) throw TSimBreach("a client was refused its seat");
+  }
+}
+
+void TSimLan::PlayMatch() {
+  StartMatch();
+  while (!MatchOver()) PlayRemoteTurn();
+  // The last deal's score and the start page reach every remote player too.
+  CheckTables();
+}
+
+void TSimLan::StartMatch() {
+  FMatchesBefore = Result().Matches;
+  FMaster.PlayMatch();
+}
+
+TSimLanClient* TSimLan::ClientAt(TAcgSeat seat) {
+  for (auto& client : FClients) {
+    if (client->Manager.AssignedSeat == seat) return client.get();
+  }
+  return nullptr;
+}
+
+void TSimLan::PlayRemoteTurn() {
+  const TAcgManager& master = Master();
+  const auto waiting = [&master] {
+    return master.Turns().WaitingSeat() != 0 || master.Turns().WaitingCutter() != 0;
+  };
+  const int matches = Result().Matches;
+  PumpUntil([&] { return waiting() || Result().Matches != matches; }, "a remote turn");
+  if (Result().Matches != matches) return;
+  const TAcgSeat seat = std::max(master.Turns().WaitingSeat(), master.Turns().WaitingCutter());
+  const std::uint64_t wait = master.Turns().WaitNumber();
+  CheckTables();
+  TSimLanClient* client = ClientAt(seat);
+  if (client == nullptr) throw TSimBreach("the master waits for a seat nobody plays");
+  if (!client->PlayTurn()) throw TSimBreach("a client's table refused its own legal play");
+  PumpUntil([&] { return master.Turns().WaitNumber() != wait || Result().Matches != matches; },
+            "the master to take the play");
+}
+
+namespace {
+
+// The first pair where the client's text differs from the master's, for the breach report.
+std::string FirstDifference(std::string_view client, std::string_view master) {
+  while (!client.empty() || !master.empty()) {
+    const auto a = client.substr(0, client.find(';') + 1);
+    const auto b = master.substr(0, master.find(';') + 1);
+    if (a != b) return "client " + std::string(a) + " master " + std::string(b);
+    client.remove_prefix(a.size());
+    master.remove_prefix(b.size());
+  }
+  return {};
+}
+
+}  // namespace
+
+void TSimLan::CheckTables() {
+  TAcgManager& master = Master();
+  std::string difference;
+  const auto agree = [&] {
+    for (const auto& client : FClients) {
+      const TAcgManager& c = client->Manager;
+      difference = FirstDifference(c.BuildClientText(), master.BuildSeatText(c.AssignedSeat)) +
+                   FirstDifference(c.BuildHistoryText(), master.BuildHistoryText());
+      if (!difference.empty()) return false;
+    }
+    return true;
+  };
+  try {
+    PumpUntil(agree, "every client's table to agree with the master's");
+  } catch (const TSimBreach& breach) {
+    throw TSimBreach(std::string(breach.what()) + ": " + difference);
+  }
+  ++FStats.Checks;
+}
+
+void TSimLan::PumpUntil(const std::function<bool()>& done, const char* what) {
+  const auto deadline = std::chrono::steady_clock::now() + StallLimit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      throw TSimBreach(std::string("stalled waiting for ") + what);
+    }
+    FSockets.Pump();
+  }
+}
+
+}  // namespace zelvar::sim

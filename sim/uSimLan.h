@@ -1,0 +1,103 @@
+// Network play in one process: the master is a simulator table, and each remote player is a
+// client table whose seat a computer stand-in plays through the network exactly as a person's
+// clicks are sent. After every update the stand-ins wait for, each client's table must agree
+// with what the master sends that seat.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <vector>
+
+#include "core/uAcgManager.h"
+#include "sim/uSimRunner.h"
+
+namespace zelvar::sim {
+
+struct TSimLanSockets {
+  std::function<std::unique_ptr<TAcgServerSocket>()> Server;
+  std::function<std::unique_ptr<TAcgClientSocket>()> Client;
+  // Lets the sockets do their work once, waiting a little for something to happen.
+  std::function<void()> Pump;
+};
+
+struct TSimLanStats {
+  std::int64_t Updates = 0;  // state texts built and sent to the remote players
+  std::int64_t UpdateNanoseconds = 0;
+  std::int64_t SlowestUpdate = 0;
+  std::int64_t Checks = 0;  // times every client's table was compared with the master's
+};
+
+// A remote player's table with its stand-in: it answers the dialogs the master asks for and,
+// when told to, plays its seat's card or cut from what its own table shows.
+class TSimLanClient : public TAcgHost {
+ public:
+  explicit TSimLanClient(std::uint32_t seed) : FRandom(seed) {}
+
+  std::function<std::unique_ptr<TAcgClientSocket>()> Sockets;
+  std::vector<std::string> Messages;  // what the person would have been told
+  int Winners = 0;
+  TAcgManager Manager{*this};
+
+  // Plays the card or cut the master waits for; false when the table does not allow it.
+  bool PlayTurn();
+
+  bool After(int, const std::function<void()>&) override { return false; }
+  TAcgDateTime LocalNow() override { return {}; }
+  std::string Text(TAcgText id) override;
+  std::string NewGuidText() override { return "{00000000-0000-0000-0000-000000000000}"; }
+  void ShowErrorBox(const std::string& text) override;
+  void ShowAcgMessage(const std::string& text, bool) override { Messages.push_back(text); }
+  void ShowWarning(const std::string&, bool) override {}
+  void ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answer) override;
+  void ShowIndexPlay(bool is63, int reference, const std::string&, bool,
+                     TAcgAnswer answer) override;
+  void ShowSelectKindCard(const TAcgSuitChoice&, TAcgAnswer answer) override;
+  void ShowWinner(const std::string&, bool, const std::function<void()>&,
+                  const std::function<void()>& closed) override;
+  std::unique_ptr<TAcgClientSocket> NewClientSocket() override {
+    return Sockets ? Sockets() : nullptr;
+  }
+
+ private:
+  int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(FRandom); }
+  std::mt19937 FRandom;
+};
+
+class TSimLan {
+ public:
+  TSimLan(const TSimOptions& options, int clients, TSimLanSockets sockets, std::ostream& trace);
+
+  // Hosts on a free port from first on and seats every client; throws TSimBreach when it cannot.
+  void Connect(int firstPort);
+  // One whole match over the network.
+  void PlayMatch();
+  // The same in steps: a test can act on the table between remote turns.
+  void StartMatch();
+  bool MatchOver() const { return Result().Matches != FMatchesBefore; }
+  // Waits for the next card or cut of a remote seat, checks every table, and has that seat's
+  // stand-in play it.
+  void PlayRemoteTurn();
+  // Runs the sockets until done answers true; throws TSimBreach when the game stalls.
+  void PumpUntil(const std::function<bool()>& done, const char* what);
+  const TSimResult& Result() const { return FMaster.Result(); }
+  const TSimLanStats& Stats() const { return FStats; }
+  TAcgManager& Master() { return FMaster.Manager(); }
+  TSimLanClient& Client(int n) { return *FClients[n]; }
+  int Clients() const { return static_cast<int>(FClients.size()); }
+
+ private:
+  void CheckTables();
+  TSimLanClient* ClientAt(TAcgSeat seat);
+
+  TSimLanSockets FSockets;
+  TSimRunner FMaster;
+  std::vector<std::unique_ptr<TSimLanClient>> FClients;
+  TSimLanStats FStats;
+  int FMatchesBefore = 0;
+};
+
+}  // namespace zelvar::sim

@@ -1,0 +1,229 @@
+// Network play over real loopback sockets: a master and its remote players, each a manager with
+// its own turn driver, play whole matches; joins are refused as they should be; a player or the
+// master leaving never hangs the game; and a seated client that cheats changes nothing.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QTcpSocket>
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <string>
+
+#include "core/uAcgPairs.h"
+#include "net/uArLoopback.h"
+#include "net/uArServerSocket.h"
+#include "sim/uSimLan.h"
+#include "support/Fixtures.h"
+#include "support/Hands.h"
+#include "support/TestHost.h"
+#include "tarneeb/uAcgTarneeb.h"
+
+namespace zelvar {
+namespace {
+
+using sim::TSimGame;
+using sim::TSimLan;
+using sim::TSimOptions;
+
+// Ports of this process only, so that test programs run side by side do not meet.
+int FirstPort() { return 23000 + static_cast<int>(getpid() % 4000) * 5; }
+
+TSimOptions Options(TSimGame game) {
+  TSimOptions options;
+  options.Game = game;
+  options.NilGuids = true;
+  return options;
+}
+
+// Runs the sockets until done answers true, failing the test if the network stays silent.
+void PumpUntil(const std::function<bool()>& done) {
+  const auto pump = LoopbackSockets().Pump;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!done()) {
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the network stalled";
+    pump();
+  }
+}
+
+struct TMatchCase {
+  TSimGame Game;
+  int Clients;
+};
+
+TEST(Lan, WholeMatchesArePlayedWithOneAndThreeRemotePlayers) {
+  const TMatchCase cases[] = {{TSimGame::TrexCompany, 1},
+                              {TSimGame::Trex, 3},
+                              {TSimGame::Tarneeb41, 1},
+                              {TSimGame::Tarneeb63, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Game) * 10 + c.Clients);
+    std::ostringstream trace;
+    TSimLan lan(Options(c.Game), c.Clients, LoopbackSockets(), trace);
+    lan.Connect(FirstPort());
+    lan.PlayMatch();
+    EXPECT_EQ(lan.Result().Matches, 1);
+    EXPECT_GT(lan.Stats().Checks, 10) << "every remote turn compares the tables";
+    for (int n = 0; n < c.Clients; ++n) {
+      EXPECT_TRUE(lan.Master().IsRemoteSeat(lan.Client(n).Manager.AssignedSeat));
+      PumpUntil([&lan, n] { return lan.Client(n).Winners == 1; });
+    }
+  }
+}
+
+class LanJoin : public ::testing::Test {
+ protected:
+  void SetUp() override { lan.Connect(FirstPort() + 1); }
+
+  // A second remote player asks for a seat with a password.
+  void Join(sim::TSimLanClient& client, TAcgSeat seat, const std::string& password) {
+    TAcgManager& m = client.Manager;
+    m.PortConnection = lan.Master().PortConnection;
+    m.SetPassword(password);
+    m.JoinSeat = seat;
+    m.SetTypeConnection(tcClient);
+    lan.PumpUntil([&m] { return m.HasSeat || !m.IsClient(); }, "an answer to the join");
+  }
+
+  std::ostringstream trace;
+  TSimLan lan{Options(TSimGame::Tarneeb41Company), 1, LoopbackSockets(), trace};
+  sim::TSimLanClient other{7};
+  LanJoin() { other.Sockets = LoopbackSockets().Client; }
+};
+
+TEST_F(LanJoin, ATakenSeatAndAWrongPasswordAreRefusedAlike) {
+  const TAcgSeat taken = lan.Client(0).Manager.AssignedSeat;
+  for (const auto& [seat, password] :
+       {std::pair<TAcgSeat, std::string>{taken, ""}, {scNorth, "not the password"}}) {
+    other.Messages.clear();
+    Join(other, seat, password);
+    EXPECT_FALSE(other.Manager.HasSeat);
+    EXPECT_FALSE(other.Manager.IsClient()) << "a refused player closes its connection";
+    EXPECT_EQ(other.Messages, std::vector<std::string>{"User player in the game"});
+  }
+  EXPECT_FALSE(lan.Master().IsRemoteSeat(scNorth));
+}
+
+TEST_F(LanJoin, EmptyPasswordsMatchAndAnArabicOneTravels) {
+  Join(other, scNorth, "");
+  EXPECT_TRUE(other.Manager.HasSeat) << "both sides read an empty password as the same default";
+  EXPECT_TRUE(lan.Master().IsRemoteSeat(scNorth));
+  other.Manager.CloseConnection();
+  lan.PumpUntil([&] { return !lan.Master().IsRemoteSeat(scNorth); }, "North to leave");
+
+  lan.Master().SetPassword("كلمة;السر");
+  Join(other, scNorth, "كلمة;السر");
+  EXPECT_TRUE(other.Manager.HasSeat);
+}
+
+TEST_F(LanJoin, APlayerLeavingMidTrickIsReplacedByTheComputer) {
+  TAcgManager& master = lan.Master();
+  const TAcgSeat seat = lan.Client(0).Manager.AssignedSeat;
+  lan.StartMatch();
+  // Play on until the master waits for the remote player with cards in the centre.
+  while (!(master.Turns().WaitingSeat() == seat && master.GetTrickCards().Count > 0)) {
+    lan.PlayRemoteTurn();
+  }
+  lan.Client(0).Manager.CloseConnection();
+  lan.PumpUntil([&] { return lan.MatchOver(); }, "the computer to finish the match");
+  EXPECT_FALSE(master.IsRemoteSeat(seat));
+  EXPECT_EQ(lan.Result().Matches, 1);
+}
+
+TEST_F(LanJoin, AClientWhoseMasterLeavesIsToldAndReturnsToTheStartPage) {
+  lan.StartMatch();
+  lan.PlayRemoteTurn();
+  lan.Master().CloseConnection();
+  TAcgManager& client = lan.Client(0).Manager;
+  lan.PumpUntil([&client] { return !client.IsClient(); }, "the client to notice");
+  EXPECT_EQ(lan.Client(0).Messages, std::vector<std::string>{"The host has left the game"});
+  EXPECT_EQ(client.TypePlay(), tpStandard);
+  EXPECT_FALSE(client.HasSeat);
+}
+
+// A seated player that writes its own messages: it may send anything at all.
+class LanHostile : public ::testing::Test {
+ protected:
+  struct NetHost : test::TestHost {
+    std::unique_ptr<TAcgServerSocket> NewServerSocket() override {
+      return std::make_unique<TArServerSocket>();
+    }
+  };
+
+  void SetUp() override {
+    SetRandomState(0);
+    game.SetManager(&m);
+    m.SetTypePlay(tpTarneeb);
+    test::DealByHolders(m.Cards, test::DealtHolders);
+    m.LevelDraw = ldPlay;
+    m.CurrentSeat = m.FirstSeat = scEast;
+    m.TrumpSuit = SuitHeart;
+    for (int port = FirstPort() + 2; port < FirstPort() + 5 && !m.IsMaster(); ++port) {
+      m.PortConnection = port;
+      m.SetTypeConnection(tcMaster);
+    }
+    ASSERT_TRUE(m.IsMaster());
+    peer.connectToHost("127.0.0.1", static_cast<quint16>(m.PortConnection));
+    Pump([this] { return peer.state() == QAbstractSocket::ConnectedState; });
+    Send("Zelvar_ZizuRerer=01;03=52846551;");
+    Pump([this] { return m.IsRemoteSeat(scEast); });
+    m.Turns().Run([this] { m.Turns().PlayOn(); });
+    ASSERT_EQ(m.Turns().WaitingSeat(), scEast);
+  }
+
+  void Send(const std::string& text) {
+    peer.write(text.data(), static_cast<qint64>(text.size()));
+    peer.flush();
+  }
+  void Pump(const std::function<bool()>& done) { PumpUntil(done); }
+  // Lets a read reach the master on its own.
+  void PumpAWhile() {
+    int beats = 0;
+    PumpUntil([&beats] { return ++beats > 10; });
+  }
+  // Where the peer's table shows the card.
+  int ViewOf(int index) const {
+    const auto order = m.ViewOrder(scEast);
+    return static_cast<int>(std::find(order.begin() + 1, order.end(), index) - order.begin());
+  }
+  int FirstCardOf(TAcgSeat seat) const {
+    for (int i = 1; i <= CardsInDeck; ++i) {
+      if (m.Cards[i].State == seat) return i;
+    }
+    return 0;
+  }
+
+  // The application object comes before any socket.
+  const sim::TSimLanSockets sockets = LoopbackSockets();
+  NetHost host;
+  TAcgManager m{host};
+  TAcgTarneeb game;
+  QTcpSocket peer;
+};
+
+TEST_F(LanHostile, NothingButItsOwnLegalCardAtItsTurnIsTaken) {
+  const int south = FirstCardOf(scSouth);
+  const int east = FirstCardOf(scEast);
+  Send("38=" + std::to_string(ViewOf(south)) + ";");   // another seat's card
+  Send("39=5;40=7;41=02;");                            // a cut, an answer nobody asked for
+  Send("03=52846554;garbage;==;38=abc;38=-1;38=99;");  // a second seat, nonsense, a pass
+  Send("38=");                                         // a pair cut in two by the reads
+  PumpAWhile();
+  Send(std::to_string(ViewOf(east)) + ";");
+  Pump([this, east] { return m.Cards[east].State == scCenterEast; });
+  EXPECT_EQ(m.GetTrickCards().Count, 1);
+  EXPECT_EQ(m.Cards[south].State, scSouth);
+  EXPECT_EQ(m.LevelDraw, ldPlay);
+  EXPECT_TRUE(m.IsRemoteSeat(scEast));
+  EXPECT_FALSE(m.IsRemoteSeat(scNorth));
+}
+
+TEST_F(LanHostile, APeerSendingAMegabyteWithoutAPairIsDroppedAndTheComputerPlaysOn) {
+  Send(std::string(MaxPendingText + 1, 'x'));
+  Pump([this] { return !m.IsRemoteSeat(scEast); });
+  EXPECT_EQ(m.GetTrickCards().Count, 1) << "the computer took East's turn";
+  EXPECT_EQ(m.Turns().WaitingSeat(), scSouth);
+}
+
+}  // namespace
+}  // namespace zelvar
