@@ -32,7 +32,9 @@ TAcgCard Hidden(TAcgCard card) {
 bool SentFaceDown(const TAcgManager& m, TAcgSeat seat, int index,
                   const TAcgPerSeat<int>& lastOfHolder) {
   const TAcgCard& card = m.Cards[index];
-  if (m.LevelDraw == ldCut) return true;
+  // The shuffled deck before the cut, and the cards gathered after a deal, face nobody: the order
+  // of the deck would tell the next deal.
+  if (m.LevelDraw == ldCut || card.State == scNormal || card.State == scRecycle) return true;
   // While a Tarneeb deal is dealt, each hand's last card is shown to everybody.
   if (m.LevelDraw == ldApportions && m.TypePlay() == tpTarneeb) {
     return !(IsHandState(card.State) && lastOfHolder[card.State] == index);

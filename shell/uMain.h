@@ -91,6 +91,8 @@ class TfrmMain : public QMainWindow {
   void CloseWebGame();
   std::optional<QString> AskCreatePassword();
   std::optional<TJoinRequest> AskJoin(bool internet);
+  // The player manager's lines: each seat's name and who plays it.
+  QStringList PlayerLines() const;
   void FitWindowToTable();
   bool ConfirmClose();
   // The hidden test mode's ALL button: South plays the highest card it may, thirteen times.

@@ -135,8 +135,9 @@ void TfrmMain::BuildMenus() {
     });
   }
   QAction* playerManager = AddItem(tools, "PlayerManagerMenu", QStringLiteral("Player Manager"));
+  // Shown while hosting: who sits where, live.
   playerManager->setVisible(false);
-  on(playerManager, [this] { TfrmPlayerManager::Execute(this); });
+  on(playerManager, [this] { TfrmPlayerManager::Execute(this, [this] { return PlayerLines(); }); });
 
   QMenu* help = menu("HelpMenu", QStringLiteral("Help"));
   on(AddItem(help, "CheckUpdatesMenu", QStringLiteral("CHECK FOR UPDATES")),
@@ -161,6 +162,23 @@ void TfrmMain::BuildMenus() {
   on(AddItem(nullptr, "EnableWebMenu", QStringLiteral("EnableWeb"),
              QKeySequence(Qt::CTRL | Qt::Key_W)),
      [this] { SetWebEnabled(true); });
+}
+
+QStringList TfrmMain::PlayerLines() const {
+  const TAcgManager& m = *FManager;
+  // Like the rest of the dialog, not translated.
+  static const std::array<QString, 5> seatNames{QString(), QStringLiteral("East"),
+                                                QStringLiteral("South"), QStringLiteral("West"),
+                                                QStringLiteral("North")};
+  QStringList lines;
+  for (const TAcgSeat seat : {scEast, scSouth, scWest, scNorth}) {
+    const QString where = seat == scSouth        ? QStringLiteral("this table")
+                          : m.IsRemoteSeat(seat) ? QStringLiteral("network player")
+                                                 : QStringLiteral("computer");
+    lines << QStringLiteral("%1: %2 (%3)")
+                 .arg(seatNames[seat], QString::fromStdString(m.GetSeatName(seat)), where);
+  }
+  return lines;
 }
 
 void TfrmMain::ToggleShowdown() {
@@ -195,6 +213,7 @@ void TfrmMain::UpdateNetworkMenu(TAcgTypeConnection type) {
   QAction* create = MenuItem(QStringLiteral("CreateNetworkMenu"));
   QAction* join = MenuItem(QStringLiteral("JoinNetworkMenu"));
   SetConnectionItems(create, join, MenuItem(QStringLiteral("RefreshNetworkMenu")), type);
+  MenuItem(QStringLiteral("PlayerManagerMenu"))->setVisible(type == tcMaster);
   LockConnectionMenus(type);
   create->setText(FLag.CreateItemText(TagOf(create)));
   join->setText(FLag.JoinItemText(TagOf(join)));

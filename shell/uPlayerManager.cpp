@@ -3,10 +3,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "dialogs/uAcgMessage.h"
@@ -48,8 +50,8 @@ QPixmap CharacterPicture(const TCharacter& character, QSize size) {
 
 }  // namespace
 
-TfrmPlayerManager::TfrmPlayerManager(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+TfrmPlayerManager::TfrmPlayerManager(TPlayers players, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), FPlayers(std::move(players)) {
   setObjectName(QStringLiteral("frmPlayerManager"));
   setModal(true);
   QVBoxLayout* panel = BuildAcgPanel(this, false);
@@ -74,6 +76,18 @@ TfrmPlayerManager::TfrmPlayerManager(QWidget* parent)
   }
   panel->addLayout(grid);
 
+  PlayersList = new QListWidget(this);
+  PlayersList->setObjectName(QStringLiteral("PlayersList"));
+  PlayersList->setAccessibleName(QStringLiteral("Players"));
+  PlayersList->setFocusPolicy(Qt::NoFocus);
+  PlayersList->setFixedHeight(4 * PlayersList->fontMetrics().height() + 12);
+  PlayersList->setVisible(static_cast<bool>(FPlayers));
+  panel->addWidget(PlayersList);
+  FRefresh = new QTimer(this);
+  connect(FRefresh, &QTimer::timeout, this, &TfrmPlayerManager::RefreshPlayers);
+  if (FPlayers) FRefresh->start(RefreshMilliseconds);
+  RefreshPlayers();
+
   OKButton = MakeAcgButton(QStringLiteral("Ok"), this);
   CancelButton = MakeAcgButton(QStringLiteral("Cancel"), this);
   CancelButton->setDefault(true);
@@ -86,8 +100,19 @@ TfrmPlayerManager::TfrmPlayerManager(QWidget* parent)
   panel->addLayout(buttons);
 }
 
-void TfrmPlayerManager::Execute(QWidget* parent) {
-  QPointer<TfrmPlayerManager> dialog = new TfrmPlayerManager(parent);
+void TfrmPlayerManager::RefreshPlayers() {
+  if (!FPlayers) return;
+  const QStringList lines = FPlayers();
+  if (lines.size() != PlayersList->count()) {
+    PlayersList->clear();
+    PlayersList->addItems(lines);
+    return;
+  }
+  for (int row = 0; row < lines.size(); ++row) PlayersList->item(row)->setText(lines[row]);
+}
+
+void TfrmPlayerManager::Execute(QWidget* parent, TPlayers players) {
+  QPointer<TfrmPlayerManager> dialog = new TfrmPlayerManager(std::move(players), parent);
   dialog->exec();
   delete dialog;
 }

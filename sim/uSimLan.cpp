@@ -30,15 +30,37 @@ void TSimLanClient::ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer
   answer(open.empty() ? kgNone : open[Pick(static_cast<int>(open.size()))]);
 }
 
-// A careful bidder: the smallest bid in the 41 variants, a pass in the 63 one. Bidding at
-// random, a partnership sinks below zero and a match would never end.
+// A careful bidder. In the 63 variant it passes unless its hand holds five cards from the Jack
+// up; in the 41 ones it bids the smallest bid, unless it bids last and the bids would not reach
+// the sum that lets the deal be played. Bidding at random, a partnership sinks below zero, and
+// bidding too little, every deal is thrown in: either way a match would never end.
 void TSimLanClient::ShowIndexPlay(bool is63, int reference, const std::string&, bool,
                                   TAcgAnswer answer) {
   const std::vector<int> bids = OfferedBids(is63, reference);
-  answer(is63 || bids.empty() ? -1 : bids.front());
+  if (is63 || bids.empty()) {
+    constexpr int strongHand = 5;
+    const auto high =
+        std::count_if(Manager.Cards.begin() + 1, Manager.Cards.end(), [this](const TAcgCard& c) {
+          return c.State == Manager.AssignedSeat && c.Rank >= RankJack;
+        });
+    answer(high >= strongHand && !bids.empty() ? bids.front() : -1);
+    return;
+  }
+  constexpr int playableSum = 11;
+  int others = 0;
+  int bidders = 0;
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+    if (seat == Manager.AssignedSeat || Manager.Bids[seat] == 0) continue;
+    ++bidders;
+    others += std::max(0, Manager.Bids[seat]);
+  }
+  const int wanted = bidders == SeatCount - 1 ? playableSum - others : 0;
+  const auto bid = std::lower_bound(bids.begin(), bids.end(), wanted);
+  answer(bid == bids.end() ? bids.back() : *bid);
 }
 
 void TSimLanClient::ShowSelectKindCard(const TAcgSuitChoice&, TAcgAnswer answer) {
+  ++TrumpsChosen;
   answer(SuitClub + Pick(4));
 }
 

@@ -40,6 +40,7 @@ class TSimLanClient : public TAcgHost {
   std::function<std::unique_ptr<TAcgClientSocket>()> Sockets;
   std::vector<std::string> Messages;  // what the person would have been told
   int Winners = 0;
+  int TrumpsChosen = 0;  // as a declarer in the 63 variant
   TAcgManager Manager{*this};
 
   // Plays the card or cut the master waits for; false when the table does not allow it.

@@ -156,10 +156,11 @@ void TAcgMatrixGround::DrawCard(QPainter& painter, int index) {
   }
   // Showing every hand is for a game alone at this machine; remote players' cards stay hidden.
   const bool showFaces = FShowdown && FManager && FManager->TypeConnection() == tcNone;
-  if (card.FaceDown && !showFaces) {
-    DrawPicture(painter, FBack, bounds);
-  } else if (card.State == scRecycle) {
+  // The pile of gathered cards looks the same whether its faces were sent or not.
+  if (card.State == scRecycle) {
     DrawPicture(painter, FPile, bounds);
+  } else if (card.FaceDown && !showFaces) {
+    DrawPicture(painter, FBack, bounds);
   } else {
     DrawPicture(painter, FaceOf(card.Suit, card.Rank), bounds);
   }

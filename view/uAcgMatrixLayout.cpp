@@ -47,7 +47,9 @@ void TAcgMatrixGround::LayoutTable() {
     } else if (card.State == scRecycle) {
       at = scene::recyclePile;
     }
-    if (card.Rank > 0) card.Bounds = Bounds(at.X, at.Y);
+    // A network player is sent other hands face down with no face at all: they lie in their
+    // places all the same.
+    if (card.Rank > 0 || card.FaceDown) card.Bounds = Bounds(at.X, at.Y);
   }
   LayoutMarkers();
 }

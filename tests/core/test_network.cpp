@@ -102,6 +102,21 @@ TEST_F(Network, ASeatSeesItsHandAndThePlayedCardsAndNothingOfTheOthers) {
   EXPECT_EQ(m.ViewOrder(scEast), order) << "a player's view stays put through the deal";
 }
 
+TEST_F(Network, TheShuffledDeckAndTheGatheredCardsTravelWithoutFaces) {
+  m.SetTypePlay(tpTrex);
+  m.ShuffleDeck();  // a fresh deck lies face up, in no hand
+  for (const auto& [position, field] : CardsOf(m.BuildSeatText(scWest))) {
+    EXPECT_EQ(field.at("08"), 0) << position;
+    EXPECT_EQ(field.at("11"), 0) << position;
+  }
+  m.Cards[5].State = scRecycle;
+  m.Cards[5].FaceDown = false;
+  m.LevelDraw = ldPlay;
+  const auto order = m.ViewOrder(scWest);
+  const int p = static_cast<int>(std::find(order.begin(), order.end(), 5) - order.begin());
+  EXPECT_EQ(CardsOf(m.BuildSeatText(scWest)).at(p).at("08"), 0) << "a card swept up";
+}
+
 TEST_F(Network, AClientKeepsOnlyValuesThatCanBeTrue) {
   m.CurrentSeat = scEast;
   m.HandleMasterMessage(

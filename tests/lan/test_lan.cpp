@@ -56,6 +56,7 @@ TEST(Lan, WholeMatchesArePlayedWithOneAndThreeRemotePlayers) {
                               {TSimGame::Trex, 3},
                               {TSimGame::Tarneeb41, 1},
                               {TSimGame::Tarneeb63, 3}};
+  int trumpsChosen = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.Game) * 10 + c.Clients);
     std::ostringstream trace;
@@ -67,8 +68,10 @@ TEST(Lan, WholeMatchesArePlayedWithOneAndThreeRemotePlayers) {
     for (int n = 0; n < c.Clients; ++n) {
       EXPECT_TRUE(lan.Master().IsRemoteSeat(lan.Client(n).Manager.AssignedSeat));
       PumpUntil([&lan, n] { return lan.Client(n).Winners == 1; });
+      trumpsChosen += lan.Client(n).TrumpsChosen;
     }
   }
+  EXPECT_GT(trumpsChosen, 0) << "a remote declarer in the 63 variant names the trump";
 }
 
 class LanJoin : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -143,6 +144,16 @@ TEST(PlayerManagerDialog, ShowsFourPicturesAndEitherButtonOnlyCloses) {
     TfrmPlayerManager::Execute(nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   }
+}
+
+TEST(PlayerManagerDialog, ItsListFollowsThePlayersWhileOpen) {
+  QString east = QStringLiteral("East: Karim (computer)");
+  TfrmPlayerManager dialog([&east] { return QStringList{east, QStringLiteral("South: Walid")}; });
+  ASSERT_EQ(dialog.PlayersList->count(), 2);
+  east = QStringLiteral("East: Karim (network player)");
+  dialog.RefreshPlayers();
+  EXPECT_EQ(dialog.PlayersList->item(0)->text(), east);
+  EXPECT_FALSE(TfrmPlayerManager().PlayersList->isVisibleTo(nullptr)) << "no list, no box";
 }
 
 TEST(ProcessorWindow, OpensWithoutWaitingAndSeveralLiveSideBySide) {

@@ -268,6 +268,22 @@ TEST(IndexPlay, StandsClearOfSouthsHand) {
       });
 }
 
+// A network player's open questions close when the master starts afresh; each still answers,
+// so that nothing waits on it.
+TEST(IndexPlay, ARemoteRestartClosesTheOpenQuestions) {
+  QWidget window;
+  window.show();
+  TQtHost host(&window);
+  int answers = 0;
+  host.ShowIndexPlay(false, 0, "Choose the game to ensure", false, [&](int) { ++answers; });
+  host.ShowSelectKindCard({}, [&](int suit) { answers += suit == 0 ? 1 : 100; });
+  ASSERT_EQ(window.findChildren<QDialog*>().size(), 2);
+  host.CloseRemoteDialogs();
+  EXPECT_EQ(answers, 2);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.findChildren<QDialog*>().isEmpty());
+}
+
 TEST(IndexPlay, HostShowsTheDialogOnTheWindowOnceAndDestroysIt) {
   QWidget window;
   window.show();
