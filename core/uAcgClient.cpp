@@ -154,6 +154,9 @@ void TAcgManager::SendChoice(std::uint64_t token, int answer) {
 }
 
 void TAcgManager::ClientClear() {
+  // The master starts a new match: the client's logs start afresh, as a match's do.
+  ComputerLog.clear();
+  AllLog.clear();
   AddLog("Ma0022 - cleared");
   Aborted = true;
   FHost.CloseRemoteDialogs();
