@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 
-.PHONY: all deps configure build run test bench format clean
+.PHONY: all deps configure build run test bench deb format clean
 
 all: build
 
@@ -27,6 +27,10 @@ test: build
 bench: build
 	$(BUILD_DIR)/bench/zelvar-bench
 	$(BUILD_DIR)/bench/view/zelvar-view-bench
+
+# The Debian package, written into the build folder (zelvar_<version>_<arch>.deb).
+deb: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

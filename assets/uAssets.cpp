@@ -1,5 +1,7 @@
-// zelvar-assets: run by the build to write images/ and sounds/ beside the program.
+// zelvar-assets: run by the build to write images/ and sounds/ beside the program, and to draw a
+// picture compiled into it.
 //   zelvar-assets --out DIR --tile TILE.svg --deck FOLDER=DECK.svgz [--deck ...]
+//   zelvar-assets --picture PICTURE.svg --size WIDTHxHEIGHT --to PICTURE.png
 #include <QDir>
 #include <QGuiApplication>
 #include <QStringList>
@@ -12,15 +14,31 @@ int main(int argc, char* argv[]) {
   QString out;
   QString tile;
   QStringList decks;
+  QString picture;
+  QString size;
+  QString to;
   const QStringList args = app.arguments();
   for (int i = 1; i + 1 < args.size(); i += 2) {
     if (args[i] == QStringLiteral("--out")) out = args[i + 1];
     if (args[i] == QStringLiteral("--tile")) tile = args[i + 1];
     if (args[i] == QStringLiteral("--deck")) decks << args[i + 1];
+    if (args[i] == QStringLiteral("--picture")) picture = args[i + 1];
+    if (args[i] == QStringLiteral("--size")) size = args[i + 1];
+    if (args[i] == QStringLiteral("--to")) to = args[i + 1];
+  }
+  if (!picture.isEmpty()) {
+    const QSize pixels(size.section(QLatin1Char('x'), 0, 0).toInt(),
+                       size.section(QLatin1Char('x'), 1).toInt());
+    if (zelvar::assets::RenderPicture(picture, pixels, to)) return 0;
+    std::fprintf(stderr, "zelvar-assets: cannot draw %s at %s into %s\n", qPrintable(picture),
+                 qPrintable(size), qPrintable(to));
+    return 1;
   }
   if (out.isEmpty() || tile.isEmpty() || decks.isEmpty()) {
-    std::fprintf(stderr,
-                 "usage: zelvar-assets --out DIR --tile TILE.svg --deck FOLDER=DECK.svgz...\n");
+    std::fprintf(
+        stderr,
+        "usage: zelvar-assets --out DIR --tile TILE.svg --deck FOLDER=DECK.svgz...\n"
+        "       zelvar-assets --picture PICTURE.svg --size WIDTHxHEIGHT --to PICTURE.png\n");
     return 2;
   }
   const QDir root(out);

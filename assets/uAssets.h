@@ -2,6 +2,7 @@
 // and sounds of our own. Every step is deterministic, so a rebuild writes the same files.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 namespace zelvar::assets {
@@ -18,5 +19,8 @@ bool RenderBackgrounds(const QString& tileSvg, const QString& folder);
 
 // Writes the six sounds: Start, Winner, Finish, CardPlace, CardDeal, CardPickUp.
 bool SynthesizeSounds(const QString& folder);
+
+// Writes an SVG picture drawn at exactly these pixels as a PNG with its transparency.
+bool RenderPicture(const QString& svgFile, QSize pixels, const QString& pngFile);
 
 }  // namespace zelvar::assets

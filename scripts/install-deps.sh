@@ -13,6 +13,7 @@ packages=(
   fonts-noto-core fonts-dejavu-core
   xvfb xauth imagemagick xdotool
   clang-format
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

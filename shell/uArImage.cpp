@@ -1,6 +1,7 @@
 #include "shell/uArImage.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,7 +16,17 @@ void TArImage::SetPicture(const QImage& picture) {
 
 void TArImage::LoadPictureIfExists(const QString& fileName) {
   if (!QFileInfo(fileName).isFile()) return;
-  const QImage picture(fileName);
+  // Only what the box shows is decoded: a table background is a 2100 x 1340 photograph, and the
+  // box shows it shrunk to its size, or its top-left corner at its own size.
+  QImageReader reader(fileName);
+  const QSize full = reader.size();
+  const QSize box = (QSizeF(size()) * devicePixelRatioF()).toSize();
+  if (Stretch && full.width() > box.width() && full.height() > box.height()) {
+    reader.setScaledSize(box);
+  } else if (!Stretch && (full.width() > width() || full.height() > height())) {
+    reader.setClipRect(QRect(QPoint(0, 0), full.boundedTo(size())));
+  }
+  const QImage picture = reader.read();
   if (!picture.isNull()) SetPicture(picture);
 }
 

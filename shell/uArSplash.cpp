@@ -39,12 +39,23 @@ QImage PlaceholderPicture() {
   return image;
 }
 
+// Drawn at build time at exactly the panel's size; drawing the SVG here would cost the first
+// window the time of its text and gradients.
+QImage SplashPicture() {
+  QImage picture(QStringLiteral(":/SPLASH_PICTURE"));
+  if (picture.size() != SplashSize) {
+    picture = RenderResourcePicture(QStringLiteral("SPLASH"), SplashSize);
+  }
+  return picture.isNull() ? PlaceholderPicture() : picture;
+}
+
 }  // namespace
 
 TArSplash::TArSplash(QWidget* host) : QWidget(host) {
   resize(SplashSize);
-  FPicture = RenderResourcePicture(QStringLiteral("SPLASH"), SplashSize);
-  if (FPicture.isNull()) FPicture = PlaceholderPicture();
+  FPicture = SplashPicture();
+  // The panel paints every pixel of itself.
+  setAttribute(Qt::WA_OpaquePaintEvent);
 
   FWebLabel = new QLabel(QString::fromLatin1(maker::SiteDisplayAddress), this);
   FWebLabel->setObjectName(QStringLiteral("WebLabel"));
@@ -69,6 +80,7 @@ QRegion TArSplash::Outline() const {
 void TArSplash::ShowSplash(QWidget* host) {
   if (host == nullptr || FShown) return;
   FShown = true;
+  if (FPicture.isNull()) FPicture = SplashPicture();
   move(0, 0);
   resize(SplashSize);
   raise();
@@ -100,6 +112,7 @@ void TArSplash::HideSplash(QWidget* host) {
   lower();
   move(0, 0);
   hide();
+  FPicture = {};  // read again should the splash come back
 
   host->clearMask();
   host->setWindowFlag(Qt::FramelessWindowHint, FSavedFlags.testFlag(Qt::FramelessWindowHint));

@@ -22,7 +22,7 @@ struct TLagMenuItem {
   bool Upper;
 };
 
-constexpr std::array<TLagMenuItem, 30> MenuItems{{
+constexpr std::array<TLagMenuItem, 31> MenuItems{{
     {"FileMenu", LagFile, false},
     {"NewMenu", LagNew, false},
     {"CloseGamesMenu", LagCloseGame, false},
@@ -48,6 +48,7 @@ constexpr std::array<TLagMenuItem, 30> MenuItems{{
     {"TrexCompanyMenu", LagTrexCompany, false},
     {"ColonizationMenu", LagColonization, false},
     {"HelpMenu", LagHelp, false},
+    {"GameRulesMenu", LagGameRules, false},
     {"OnlineHelpMenu", LagOnlineHelp, false},
     {"ZKVWebsideMenu", LagWebside, false},
     {"AboutMenu", LagAbout, false},

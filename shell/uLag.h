@@ -117,6 +117,7 @@ enum TLagText : std::uint8_t {
   LagSpeedHint,
   LagCommunicationError,
   LagMasterLeft,
+  LagGameRules,
   LagTextCount
 };
 

@@ -115,6 +115,7 @@ constexpr std::array<TLagEntry, LagTextCount> LagTable{{
      "مدة التوقف بعد كل ورقة، ومدة بقاء الأكلة على الطاولة"},
     {LagCommunicationError, " Communication error ", " خطأ في الاتصال "},
     {LagMasterLeft, "The host has left the game", "غادر المضيف اللعبة"},
+    {LagGameRules, "Rules of the Games", "قواعد الألعاب"},
 }};
 // clang-format on
 

@@ -98,7 +98,8 @@ void TfrmMain::WireComponents() {
   FTable->OnNew = [this](QObject*) { StartSelectedGame(); };
   FTable->OnLoad = [this](QObject*) { LoadSavedGame(); };
   FTable->OnOption = [this](QObject*) { ShowOptions(); };
-  FTable->OnAbout = [this](QObject*) { ShowAbout(); };
+  // The start page's help item opens the rules; the about box is in the Help menu.
+  FTable->OnAbout = [this](QObject*) { ShowGameRules(); };
   FTable->OnQuit = [this](QObject*) { close(); };
   FTable->SelectCardEvent = [this](int index, TAcgStateCard state) { OnCardClick(index, state); };
   FTable->SelectPassEvent = [this](int index, TAcgStateCard state) { OnPassClick(index, state); };

@@ -75,6 +75,8 @@ class TfrmMain : public QMainWindow {
   void ShowOptions();
   void ShowAppearance();
   void ShowAbout();
+  // The rules of the games, opened at the chosen game.
+  void ShowGameRules();
   void ShowStatistics();
   void ShowRules();
   void ToggleShowdown();

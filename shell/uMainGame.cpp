@@ -8,6 +8,7 @@
 #include "shell/uAppearance.h"
 #include "shell/uArAbout.h"
 #include "shell/uClose.h"
+#include "shell/uHelpRules.h"
 #include "shell/uLagDialogs.h"
 #include "shell/uMain.h"
 #include "shell/uSetting.h"
@@ -141,6 +142,8 @@ void TfrmMain::ShowAppearance() {
 }
 
 void TfrmMain::ShowAbout() { TArAbout::ShowAboutBox(this, !FLag.IsArabic()); }
+
+void TfrmMain::ShowGameRules() { ShowRulesHelp(this, FLag.IsArabic(), FReg.ReadTypeGames()); }
 
 void TfrmMain::ShowStatistics() {
   if (!IsGameRunning()) return;

@@ -144,8 +144,10 @@ void TfrmMain::BuildMenus() {
      [this] { FUpdateCheck->CheckForUpdates(); });
   on(AddItem(help, "LatestVersionMenu", QStringLiteral("LATEST VERSION")),
      [] { OpenLatestVersionPage(); });
-  on(AddItem(help, "OnlineHelpMenu", QStringLiteral("Online Help"), QKeySequence(Qt::Key_F1)),
-     [] { OpenHelpPage(); });
+  // The rules come with the program; the maker's site stays one command away.
+  on(AddItem(help, "GameRulesMenu", QStringLiteral("Rules of the Games"), QKeySequence(Qt::Key_F1)),
+     [this] { ShowGameRules(); });
+  on(AddItem(help, "OnlineHelpMenu", QStringLiteral("Online Help")), [] { OpenHelpPage(); });
   AddItem(help, "ZKVWebsideMenu", QStringLiteral("ZKV Webside"));
   help->addSeparator();
   on(AddItem(help, "AboutMenu", QStringLiteral("About")), [this] { ShowAbout(); });

@@ -42,7 +42,7 @@ void TAcgMatrixGround::DrawPicture(QPainter& painter, const TAcgPicture& picture
 
 const TAcgPicture& TAcgMatrixGround::FaceOf(int suit, int rank) const {
   if (suit < SuitClub || suit > SuitHeart || rank < RankTwo || rank > RankAce) return noPicture;
-  return FFaces[suit][rank];
+  return DeckPicture(FFaces[suit][rank], FaceName(suit, rank));
 }
 
 bool TAcgMatrixGround::IsGame() const {
@@ -50,6 +50,12 @@ bool TAcgMatrixGround::IsGame() const {
 }
 
 QImage TAcgMatrixGround::ComposeScene() {
+  QImage image;
+  ComposeInto(image);
+  return image;
+}
+
+void TAcgMatrixGround::ComposeInto(QImage& image) {
   // Released however drawing ends.
   struct Guard {
     bool& Flag;
@@ -57,7 +63,12 @@ QImage TAcgMatrixGround::ComposeScene() {
     ~Guard() { Flag = false; }
   } guard(FDrawing);
 
-  QImage image(FScenePixels, QImage::Format_RGB32);
+  // The same pixels are drawn over at every redraw: a new scene each time would leave the
+  // allocator holding freed scenes.
+  if (image.size() != FScenePixels || image.format() != QImage::Format_RGB32) {
+    image = QImage(FScenePixels, QImage::Format_RGB32);
+  }
+  image.setDevicePixelRatio(1);
   QPainter painter(&image);
   if (FScenePixels != QSize(scene::Width, scene::Height)) {
     painter.scale(FScenePixels.width() / qreal(scene::Width),
@@ -73,12 +84,13 @@ QImage TAcgMatrixGround::ComposeScene() {
   }
   DrawConnectionText(painter);
   DrawProductCaption(painter);
-  return image;
 }
 
 void TAcgMatrixGround::DrawBackground(QPainter& painter) {
   const QRect all(0, 0, scene::Width, scene::Height);
   if (!FBackground.IsNull()) {
+    // A damaged file decodes to nothing: the baize shows then, not the last scene's pixels.
+    painter.fillRect(all, plainBaize);
     DrawPicture(painter, FBackground, all);
   } else if (!FTile.IsNull()) {
     // The tile is drawn at the scene's pixels and its brush scaled back, so it copies cleanly.
@@ -127,7 +139,8 @@ void TAcgMatrixGround::DrawCards(QPainter& painter) {
   for (int m = 1; m <= scene::MarkerCount; ++m) {
     const TAcgResultDraw& marker = FMarkers[m];
     if (!marker.Visible) continue;
-    DrawPicture(painter, marker.Suit == 0 ? FBack : FaceOf(marker.Suit, RankTwo), marker.Rect);
+    DrawPicture(painter, marker.Suit == 0 ? BackPicture() : FaceOf(marker.Suit, RankTwo),
+                marker.Rect);
   }
 
   if (FManager->StatePlay() != spNone) {
@@ -158,9 +171,9 @@ void TAcgMatrixGround::DrawCard(QPainter& painter, int index) {
   const bool showFaces = FShowdown && FManager && FManager->TypeConnection() == tcNone;
   // The pile of gathered cards looks the same whether its faces were sent or not.
   if (card.State == scRecycle) {
-    DrawPicture(painter, FPile, bounds);
+    DrawPicture(painter, PilePicture(), bounds);
   } else if (card.FaceDown && !showFaces) {
-    DrawPicture(painter, FBack, bounds);
+    DrawPicture(painter, BackPicture(), bounds);
   } else {
     DrawPicture(painter, FaceOf(card.Suit, card.Rank), bounds);
   }

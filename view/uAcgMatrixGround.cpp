@@ -18,6 +18,11 @@ constexpr qreal maxSceneScale = 4.0;
 
 }  // namespace
 
+// A face's bitmap is named by its suit and rank numbers: "213" is the Ace of Diamonds.
+QString TAcgMatrixGround::FaceName(int suit, int rank) {
+  return QString::number(suit) + QString::number(rank);
+}
+
 TAcgMatrixGround::TAcgMatrixGround(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MatrixGround"));
   setAccessibleName(QStringLiteral("Card table"));
@@ -65,15 +70,14 @@ void TAcgMatrixGround::SetManager(TAcgManager* manager) {
 
 void TAcgMatrixGround::SetBackgroundFile(const QString& fileName) {
   FBackgroundFile = fileName;
-  FBackground = {};
-  if (QFileInfo(fileName).isFile()) FBackground = TAcgPicture::FromImage(QImage(fileName));
+  FBackground = TAcgPicture::FromFile(fileName);
   Redraw();
 }
 
 void TAcgMatrixGround::SetAdvertisementFile(const QString& fileName) {
   FAdvertisementFile = fileName;
   const bool exists = QFileInfo(fileName).isFile();
-  FAdvertisement = exists ? TAcgPicture::FromImage(QImage(fileName)) : TAcgPicture{};
+  FAdvertisement = TAcgPicture::FromFile(fileName);
   FAdvertBoxOn = !exists;
   Redraw();
 }
@@ -160,20 +164,37 @@ void TAcgMatrixGround::CopyFromManager(bool refresh) {
 }
 
 void TAcgMatrixGround::LoadDeck() {
+  for (auto& suit : FFaces) suit.fill({});
+  FBack = {};
+  FPile = {};
   if (FDeckPath.isEmpty()) return;
-  // Only a whole deck is used: faces, back and pile picture.
-  const auto load = [this](TAcgPicture& picture, const QString& name) {
-    picture = TAcgPicture::FromCardFile(FDeckPath + name + QStringLiteral(".bmp"));
-    return !picture.IsNull();
+  // Only a whole deck is used: faces, back and pile picture. Each is read when first drawn, so
+  // the start page and an unused deck cost no memory.
+  const auto exists = [this](const QString& name) {
+    return QFileInfo(FDeckPath + name + QStringLiteral(".bmp")).isFile();
   };
-  bool whole = QFileInfo(FDeckPath).isDir();
+  bool whole = QFileInfo(FDeckPath).isDir() && exists(QStringLiteral("back1")) &&
+               exists(QStringLiteral("b00"));
   for (int suit = SuitClub; suit <= SuitHeart && whole; ++suit) {
-    for (int rank = RankTwo; rank <= RankAce && whole; ++rank) {
-      whole = load(FFaces[suit][rank], QString::number(suit) + QString::number(rank));
-    }
+    for (int rank = RankTwo; rank <= RankAce && whole; ++rank) whole = exists(FaceName(suit, rank));
   }
-  whole = whole && load(FBack, QStringLiteral("back1")) && load(FPile, QStringLiteral("b00"));
   if (!whole) FDeckPath.clear();
+}
+
+const TAcgPicture& TAcgMatrixGround::DeckPicture(TDeckPicture& slot, const QString& name) const {
+  if (!slot.Read && !FDeckPath.isEmpty()) {
+    slot.Picture = TAcgPicture::FromCardFile(FDeckPath + name + QStringLiteral(".bmp"));
+    slot.Read = true;  // an unreadable file is not tried again at every redraw
+  }
+  return slot.Picture;
+}
+
+const TAcgPicture& TAcgMatrixGround::BackPicture() const {
+  return DeckPicture(FBack, QStringLiteral("back1"));
+}
+
+const TAcgPicture& TAcgMatrixGround::PilePicture() const {
+  return DeckPicture(FPile, QStringLiteral("b00"));
 }
 
 void TAcgMatrixGround::LoadContractPicture(TAcgStatePlay state) {
@@ -184,7 +205,7 @@ void TAcgMatrixGround::LoadContractPicture(TAcgStatePlay state) {
 
 void TAcgMatrixGround::Redraw() {
   if (!FManager || FDrawing) return;
-  FScene = ComposeScene();
+  ComposeInto(FScene);
   FSceneFresh = true;
   ++FRedrawCount;
   update();
@@ -203,7 +224,7 @@ void TAcgMatrixGround::PaintScene(QPainter& painter, const QRect& target, const 
 
 void TAcgMatrixGround::paintEvent(QPaintEvent*) {
   // A paint right after Redraw shows that scene; any other paint composes the table afresh.
-  if ((!FSceneFresh || FScene.isNull()) && !FDrawing) FScene = ComposeScene();
+  if ((!FSceneFresh || FScene.isNull()) && !FDrawing) ComposeInto(FScene);
   FSceneFresh = false;
   // Composed at the screen's pixels: drawn at the control's size, it is copied one to one.
   FScene.setDevicePixelRatio(devicePixelRatioF());

@@ -91,7 +91,7 @@ class TAcgMatrixGround : public QWidget {
   int SelectCard() const { return FSelectCard; }
   void SetSelectCard(int index);
 
-  // The deck folder: passed on to the manager and loaded whole, or dropped.
+  // The deck folder: passed on to the manager and used when whole, or dropped.
   const QString& DeckPath() const { return FDeckPath; }
   void SetDeckPath(const QString& folder);
 
@@ -113,6 +113,8 @@ class TAcgMatrixGround : public QWidget {
   // and benchmarks can look at a table without a window.
   void Redraw();
   QImage ComposeScene();
+  // Composes into an image of the scene's pixels, reusing its pixels when it has that size.
+  void ComposeInto(QImage& image);
   // Stretches a composed scene onto a target, as the control's paint does.
   static void PaintScene(QPainter& painter, const QRect& target, const QImage& scene);
 
@@ -158,6 +160,9 @@ class TAcgMatrixGround : public QWidget {
   void DrawStartPage(QPainter& painter);
   void DrawPicture(QPainter& painter, const TAcgPicture& picture, const QRect& target) const;
   const TAcgPicture& FaceOf(int suit, int rank) const;
+  const TAcgPicture& BackPicture() const;
+  const TAcgPicture& PilePicture() const;
+  static QString FaceName(int suit, int rank);
 
   // Input
   QPoint ScenePoint(const QPointF& position) const;
@@ -194,10 +199,15 @@ class TAcgMatrixGround : public QWidget {
   int FSelectMouseAdv = 0;
   int FSelectCard = 0;
 
-  // Pictures
-  std::array<std::array<TAcgPicture, 14>, 5> FFaces{};  // [suit 1..4][rank 1..13]
-  TAcgPicture FBack;
-  TAcgPicture FPile;
+  // Pictures. The deck's are read from its folder when first drawn.
+  struct TDeckPicture {
+    TAcgPicture Picture;
+    bool Read = false;
+  };
+  const TAcgPicture& DeckPicture(TDeckPicture& slot, const QString& name) const;
+  mutable std::array<std::array<TDeckPicture, 14>, 5> FFaces{};  // [suit 1..4][rank 1..13]
+  mutable TDeckPicture FBack;
+  mutable TDeckPicture FPile;
   TAcgPicture FBackground;
   TAcgPicture FContract;
   TAcgPicture FAdvertisement;

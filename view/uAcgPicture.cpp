@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -11,6 +12,20 @@ namespace {
 
 constexpr QRgb cornerKey = 0xFFFF00FF;
 constexpr std::size_t keptSizes = 3;
+
+// The two formats a painter copies fastest: premultiplied with an alpha channel, plain without.
+QImage FastFormat(const QImage& image) {
+  return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                 : image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The reader scales while it decodes (a JPEG inside its decoder), so only the drawn size is ever
+// held.
+QImage Decode(const QString& fileName, QSize pixels) {
+  QImageReader reader(fileName);
+  if (reader.size() != pixels) reader.setScaledSize(pixels);
+  return FastFormat(reader.read());
+}
 
 QImage Render(const QByteArray& svg, QSize pixels) {
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
@@ -50,9 +65,18 @@ QImage ClearCorners(QImage image) {
 TAcgPicture TAcgPicture::FromImage(const QImage& image) {
   TAcgPicture picture;
   if (image.isNull()) return picture;
-  picture.FImage = image.hasAlphaChannel()
-                       ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                       : image.convertToFormat(QImage::Format_RGB32);
+  picture.FImage = FastFormat(image);
+  return picture;
+}
+
+TAcgPicture TAcgPicture::FromFile(const QString& fileName) {
+  TAcgPicture picture;
+  if (!QFileInfo(fileName).isFile()) return picture;
+  // The header alone tells the size.
+  const QSize size = QImageReader(fileName).size();
+  if (size.isEmpty()) return picture;
+  picture.FFile = fileName;
+  picture.FSourceSize = size;
   return picture;
 }
 
@@ -65,7 +89,7 @@ TAcgPicture TAcgPicture::FromResource(const QString& name) {
   QSvgRenderer renderer(svg);
   if (!renderer.isValid()) return picture;
   picture.FSvg = svg;
-  picture.FSvgSize = renderer.defaultSize();
+  picture.FSourceSize = renderer.defaultSize();
   return picture;
 }
 
@@ -78,7 +102,7 @@ TAcgPicture TAcgPicture::FromCardFile(const QString& fileName) {
   return picture;
 }
 
-QSize TAcgPicture::Size() const { return FSvg.isEmpty() ? FImage.size() : FSvgSize; }
+QSize TAcgPicture::Size() const { return FImage.isNull() ? FSourceSize : FImage.size(); }
 
 const QImage& TAcgPicture::At(QSize pixels) const {
   for (const Sized& sized : FSized) {
@@ -88,6 +112,8 @@ const QImage& TAcgPicture::At(QSize pixels) const {
   QImage image;
   if (!FSvg.isEmpty()) {
     image = Render(FSvg, pixels);
+  } else if (!FFile.isEmpty()) {
+    image = Decode(FFile, pixels);
   } else if (FImage.size() == pixels) {
     image = FImage;
   } else if (!FImage.isNull()) {

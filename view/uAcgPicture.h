@@ -23,8 +23,12 @@ class TAcgPicture {
   // A card bitmap of a deck folder. Magenta marks the see-through corners of the decks we build;
   // a bitmap without it is drawn opaque. Empty when the file is missing or unreadable.
   static TAcgPicture FromCardFile(const QString& fileName);
+  // A large picture (a table background) kept as its file name and decoded only at the sizes it
+  // is drawn at, so a 2100 x 1340 photograph shown at 1050 x 670 never occupies its full size.
+  // Empty when the file is missing or not a picture.
+  static TAcgPicture FromFile(const QString& fileName);
 
-  bool IsNull() const { return FImage.isNull() && FSvg.isEmpty(); }
+  bool IsNull() const { return FImage.isNull() && FSvg.isEmpty() && FFile.isEmpty(); }
   QSize Size() const;
 
   // The picture scaled (or rendered) to exactly these pixels. The last few sizes are kept, since
@@ -37,7 +41,8 @@ class TAcgPicture {
  private:
   QImage FImage;
   QByteArray FSvg;
-  QSize FSvgSize;
+  QString FFile;
+  QSize FSourceSize;  // of the vector picture or the file
   struct Sized {
     QSize Pixels;
     QImage Image;

@@ -148,6 +148,14 @@ TEST(AboutBox, EscClosesTheModalBox) {
   EXPECT_TRUE(closed);
 }
 
+// The build draws the splash at the panel's size; a panel of another size would fall back to
+// drawing the SVG while the program starts.
+TEST(Splash, ThePictureDrawnAtBuildTimeFitsThePanel) {
+  const QImage picture(QStringLiteral(":/SPLASH_PICTURE"));
+  EXPECT_EQ(picture.size(), SplashSize);
+  EXPECT_TRUE(picture.hasAlphaChannel());
+}
+
 TEST(Splash, TakesOverTheWindowAndHandsItBack) {
   QMainWindow host;
   host.menuBar()->addAction("File");

@@ -12,6 +12,7 @@
 #include "dialogs/uSelectTricks.h"
 #include "dialogs/uWinner.h"
 #include "shell/uClose.h"
+#include "shell/uHelpRules.h"
 #include "shell/uMain.h"
 
 namespace zelvar {
@@ -200,6 +201,16 @@ TEST_F(MainWindow, RulesAndStatisticsDoNothingWhereTheyDoNotApply) {
   window->MenuItem(QStringLiteral("Tarneeb41Menu"))->trigger();
   window->MenuItem(QStringLiteral("RulesMenu"))->trigger();
   EXPECT_EQ(otherDialogs, 1);
+}
+
+TEST_F(MainWindow, F1AndTheStartPagesHelpOpenTheRulesOfTheGames) {
+  window->MenuItem(QStringLiteral("GameRulesMenu"))->trigger();
+  const auto* rules = window->findChild<TfrmHelpRules*>();
+  ASSERT_NE(rules, nullptr);
+  EXPECT_TRUE(rules->isVisible());
+  EXPECT_EQ(window->MenuItem(QStringLiteral("GameRulesMenu"))->shortcut(),
+            QKeySequence(Qt::Key_F1));
+  EXPECT_TRUE(window->MenuItem(QStringLiteral("OnlineHelpMenu"))->shortcut().isEmpty());
 }
 
 TEST_F(MainWindow, ConnectionMenusFollowTheConnection) {

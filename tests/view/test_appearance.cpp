@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFrame>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -81,6 +82,26 @@ TEST(ArImage, AMissingFileLeavesThePicture) {
   QImage(5, 4, QImage::Format_RGB32).save(file);
   image.LoadPictureIfExists(file);
   EXPECT_EQ(image.Picture().size(), QSize(5, 4));
+}
+
+TEST(ArImage, APreviewHoldsOnlyWhatItsBoxShows) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("night.jpg"));
+  QImage felt(2100, 1340, QImage::Format_RGB32);
+  felt.fill(Qt::darkGreen);
+  QPainter(&felt).fillRect(0, 0, 1050, 670, Qt::red);
+  felt.save(file);
+
+  for (const bool stretch : {true, false}) {
+    TArImage image;
+    image.resize(160, 120);
+    image.Stretch = stretch;
+    image.LoadPictureIfExists(file);
+    EXPECT_EQ(image.Picture().size(), QSize(160, 120)) << stretch;
+    // Shrunk, the red quarter is the top-left quarter; clipped, the box shows red only.
+    EXPECT_GT(image.Picture().pixelColor(10, 10).red(), 200) << stretch;
+    EXPECT_EQ(image.Picture().pixelColor(150, 110).red() > 200, !stretch) << stretch;
+  }
 }
 
 class Appearance : public ::testing::Test {
