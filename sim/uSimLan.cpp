@@ -10,7 +10,7 @@ namespace {
 // The seats the remote players take, in order: the first sits opposite nobody's partner.
 constexpr std::array<TAcgSeat, 3> RemoteSeats{scWest, scEast, scNorth};
 // How long the network may stay silent before the game counts as stalled.
-constexpr auto StallLimit = std::chrono::seconds(5);
+constexpr auto StallLimit = std::chrono::seconds(20);
 
 }  // namespace
 
