@@ -25,6 +25,9 @@ TfrmStatistics::TfrmStatistics(QWidget* parent)
   // The same caption in every language.
   setWindowTitle(QStringLiteral("Statistics"));
   setFixedSize(WindowSize);
+  // A window of its own does not take the main window's reading order by itself: in Arabic the
+  // grid reads from the right like the rest of the program.
+  if (parent) setLayoutDirection(parent->layoutDirection());
 
   Grid = new TArStringGrid(this);
   Grid->SetColCount(ColumnCount);

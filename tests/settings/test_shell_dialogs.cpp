@@ -93,6 +93,16 @@ TAcgHistoryRecord Deal(TAcgSeat owner, TAcgStatePlay contract, int east, int sou
   return record;
 }
 
+TEST(StatisticsWindow, ReadsInTheMainWindowsDirection) {
+  for (const auto direction : {Qt::RightToLeft, Qt::LeftToRight}) {
+    QWidget main;
+    main.setLayoutDirection(direction);
+    const TfrmStatistics window(&main);
+    EXPECT_EQ(window.layoutDirection(), direction);
+    EXPECT_EQ(window.Grid->layoutDirection(), direction);
+  }
+}
+
 TEST(StatisticsWindow, ShowsTheManagersGridBesideAnEmptyFirstColumn) {
   TestHost host;
   TAcgManager manager(host);
