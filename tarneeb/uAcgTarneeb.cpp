@@ -241,9 +241,12 @@ bool TAcgTarneeb::BeforeTurn() {
   }
   if (m.IsRemoteSeat(m.FirstSeat)) {
     const TAcgSeat declarer = m.FirstSeat;
-    m.AskRemoteChoice({declarer, [](int suit) { return suit >= SuitClub && suit <= SuitHeart; },
+    // A client that knows only the bid question answers this one with a bid: the declarer's
+    // best suit is then named for it, so the deal never waits on an answer that cannot come.
+    m.AskRemoteChoice({declarer, [](int) { return true; },
                        [this, declarer] { return ChooseTrumpOf(declarer); },
-                       m.Turns().Answering([this](int suit) {
+                       m.Turns().Answering([this, declarer](int suit) {
+                         if (suit < SuitClub || suit > SuitHeart) suit = ChooseTrumpOf(declarer);
                          SetTrump(suit);
                          FManager->Turns().PlayOn();
                        })});

@@ -221,6 +221,18 @@ TEST_F(LanHostile, NothingButItsOwnLegalCardAtItsTurnIsTaken) {
   EXPECT_FALSE(m.IsRemoteSeat(scNorth));
 }
 
+TEST_F(LanHostile, ADeclarerAnsweringTheTrumpQuestionWithABidGetsItsBestSuit) {
+  m.Is63 = true;
+  m.TrumpSuit = 0;
+  m.Turns().Run([this] { m.Turns().PlayOn(); });
+  ASSERT_EQ(m.AskedSeat(), scEast) << "the remote declarer is asked for the trump";
+  Send("40=9;");
+  Pump([this] { return m.TrumpSuit != 0; });
+  EXPECT_GE(m.TrumpSuit, SuitClub);
+  EXPECT_LE(m.TrumpSuit, SuitHeart);
+  EXPECT_EQ(m.Turns().WaitingSeat(), scEast) << "the declarer leads";
+}
+
 TEST_F(LanHostile, APeerSendingAMegabyteWithoutAPairIsDroppedAndTheComputerPlaysOn) {
   Send(std::string(MaxPendingText + 1, 'x'));
   Pump([this] { return !m.IsRemoteSeat(scEast); });
