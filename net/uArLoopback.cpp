@@ -1,4 +1,6 @@
-#include "net/uArLoopback.h"
+// The loopback sockets of the simulator's LAN mode and the network tests: the master and its
+// clients in one process, each socket on this thread's event loop.
+#include "sim/uSimLan.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -33,7 +35,7 @@ void Pump() {
 
 }  // namespace
 
-sim::TSimLanSockets LoopbackSockets() {
+sim::TSimLanSockets sim::LoopbackSockets() {
   EnsureApplication();
   return {[] { return std::make_unique<TArServerSocket>(); },
           [] { return std::make_unique<TArClientSocket>(); }, [] { Pump(); }};

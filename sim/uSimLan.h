@@ -24,6 +24,10 @@ struct TSimLanSockets {
   std::function<void()> Pump;
 };
 
+// Real sockets over the loopback address for the master and its clients. The game layers never
+// see a socket library: the program's network layer supplies this when the LAN mode is linked in.
+TSimLanSockets LoopbackSockets();
+
 struct TSimLanStats {
   std::int64_t Updates = 0;  // state texts built and sent to the remote players
   std::int64_t UpdateNanoseconds = 0;

@@ -6,7 +6,6 @@
 #include <iostream>
 #include <string>
 
-#include "net/uArLoopback.h"
 #include "sim/uSimLan.h"
 #include "sim/uSimRunner.h"
 
@@ -149,7 +148,7 @@ int main(int argc, char** argv) {
     zelvar::sim::TSimRunner runner(line.Options, std::cout);
     return Play(runner, line);
   }
-  zelvar::sim::TSimLan lan(line.Options, line.Lan, zelvar::LoopbackSockets(), std::cout);
+  zelvar::sim::TSimLan lan(line.Options, line.Lan, zelvar::sim::LoopbackSockets(), std::cout);
   try {
     lan.Connect(line.Port);
   } catch (const zelvar::sim::TSimBreach& breach) {

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "core/uAcgPairs.h"
-#include "net/uArLoopback.h"
 #include "net/uArServerSocket.h"
 #include "sim/uSimLan.h"
 #include "support/Fixtures.h"
@@ -22,6 +21,7 @@
 namespace zelvar {
 namespace {
 
+using sim::LoopbackSockets;
 using sim::TSimGame;
 using sim::TSimLan;
 using sim::TSimOptions;
