@@ -3,8 +3,8 @@
 #include "sim/uSimLan.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QTimer>
+#include <exception>
 
 #include "net/uArClientSocket.h"
 #include "net/uArServerSocket.h"
@@ -21,24 +21,31 @@ void EnsureApplication() {
   static QCoreApplication application(argc, argv);
 }
 
-// Handles what the sockets have to do, waiting a little when nothing is there yet.
-void Pump() {
-  // A beat that ends every wait, so that a stalled game is noticed.
-  static QTimer* beat = [] {
-    auto* timer = new QTimer(QCoreApplication::instance());
-    timer->start(10);
-    return timer;
-  }();
-  (void)beat;
-  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-}
-
 }  // namespace
 
 sim::TSimLanSockets sim::LoopbackSockets() {
   EnsureApplication();
   return {[] { return std::make_unique<TArServerSocket>(); },
-          [] { return std::make_unique<TArClientSocket>(); }, [] { Pump(); }};
+          [] { return std::make_unique<TArClientSocket>(); }};
+}
+
+void sim::RunEventLoop(const std::function<bool()>& step) {
+  EnsureApplication();
+  std::exception_ptr failure;
+  // The steps run between rounds of the one event loop of the program; none of them waits.
+  QTimer beat;
+  QObject::connect(&beat, &QTimer::timeout, [&] {
+    try {
+      if (step()) return;
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    beat.stop();
+    QCoreApplication::quit();
+  });
+  beat.start(0);
+  QCoreApplication::exec();
+  if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace zelvar

@@ -108,27 +108,58 @@ void TSimLan::Connect(int firstPort) {
   if (!master.IsMaster()) throw TSimBreach("no port to host the game on");
   for (int n = 0; n < Clients(); ++n) {
     TAcgManager& client = Client(n).Manager;
-    client.PortConnection = master.PortConnection;
-    client.SetServerIP("127.0.0.1");
-    client.SetPassword(master.Password());
-    client.JoinSeat = RemoteSeats[n];
-    client.StateConnection = scNetwork;
-    client.SetTypeConnection(tcClient);
-    PumpUntil([&client] { return client.HasSeat || !client.IsClient(); }, "a seat");
-    if (!client.HasSeat) throw TSimBreach("a client was refused its seat");
+    Await([] { return true; },
+          [this, &client, n] {
+            client.PortConnection = Master().PortConnection;
+            client.SetServerIP("127.0.0.1");
+            client.SetPassword(Master().Password());
+            client.JoinSeat = RemoteSeats[n];
+            client.StateConnection = scNetwork;
+            client.SetTypeConnection(tcClient);
+          },
+          "a client to connect");
+    Await([&client] { return client.HasSeat || !client.IsClient(); },
+          [&client] {
+            if (!client.HasSeat) throw TSimBreach("a client was refused its seat");
+          },
+          "a seat");
   }
 }
 
-void TSimLan::PlayMatch() {
-  StartMatch();
-  while (!MatchOver()) PlayRemoteTurn();
-  // The last deal's score and the start page reach every remote player too.
-  CheckTables();
+void TSimLan::PlayMatches(int count) {
+  if (count <= 0) return;
+  Await([] { return true; },
+        [this, count] {
+          FMatchesBefore = Result().Matches;
+          FMaster.PlayMatch();
+          NextRemoteTurn(count);
+        },
+        "a match to start");
 }
 
-void TSimLan::StartMatch() {
-  FMatchesBefore = Result().Matches;
-  FMaster.PlayMatch();
+void TSimLan::Await(std::function<bool()> ready, std::function<void()> then, const char* what) {
+  FAwaits.push_back({std::move(ready), std::move(then), what});
+}
+
+bool TSimLan::Step() {
+  while (!FAwaits.empty()) {
+    if (!FAwaits.front().Ready()) {
+      if (std::chrono::steady_clock::now() - FSince > StallLimit) {
+        throw TSimBreach(std::string("stalled waiting for ") + FAwaits.front().What + FDetail);
+      }
+      return true;
+    }
+    const auto then = std::move(FAwaits.front().Then);
+    FAwaits.pop_front();
+    FSince = std::chrono::steady_clock::now();
+    // What the step awaits in turn comes before whatever was already waiting.
+    std::deque<TAwait> later;
+    later.swap(FAwaits);
+    if (then) then();
+    FAwaits.insert(FAwaits.end(), std::make_move_iterator(later.begin()),
+                   std::make_move_iterator(later.end()));
+  }
+  return false;
 }
 
 TSimLanClient* TSimLan::ClientAt(TAcgSeat seat) {
@@ -138,22 +169,35 @@ TSimLanClient* TSimLan::ClientAt(TAcgSeat seat) {
   return nullptr;
 }
 
-void TSimLan::PlayRemoteTurn() {
+// Waits for the next card or cut of a remote seat, checks every table, and has that seat's
+// stand-in play it; at the match's end the last tables are checked and the next match begins.
+void TSimLan::NextRemoteTurn(int matchesLeft) {
   const TAcgManager& master = Master();
   const auto waiting = [&master] {
     return master.Turns().WaitingSeat() != 0 || master.Turns().WaitingCutter() != 0;
   };
-  const int matches = Result().Matches;
-  PumpUntil([&] { return waiting() || Result().Matches != matches; }, "a remote turn");
-  if (Result().Matches != matches) return;
+  Await([this, waiting] { return waiting() || MatchOver(); },
+        [this, matchesLeft] {
+          CheckTables();
+          if (MatchOver()) {
+            PlayMatches(matchesLeft - 1);
+            return;
+          }
+          Await([] { return true; }, [this, matchesLeft] { PlayRemoteTurn(matchesLeft); },
+                "the tables to agree");
+        },
+        "a remote turn");
+}
+
+void TSimLan::PlayRemoteTurn(int matchesLeft) {
+  const TAcgManager& master = Master();
   const TAcgSeat seat = std::max(master.Turns().WaitingSeat(), master.Turns().WaitingCutter());
   const std::uint64_t wait = master.Turns().WaitNumber();
-  CheckTables();
   TSimLanClient* client = ClientAt(seat);
   if (client == nullptr) throw TSimBreach("the master waits for a seat nobody plays");
   if (!client->PlayTurn()) throw TSimBreach("a client's table refused its own legal play");
-  PumpUntil([&] { return master.Turns().WaitNumber() != wait || Result().Matches != matches; },
-            "the master to take the play");
+  Await([this, &master, wait] { return master.Turns().WaitNumber() != wait || MatchOver(); },
+        [this, matchesLeft] { NextRemoteTurn(matchesLeft); }, "the master to take the play");
 }
 
 namespace {
@@ -172,34 +216,24 @@ std::string FirstDifference(std::string_view client, std::string_view master) {
 
 }  // namespace
 
+// Every client's table, and its match block, must come to agree with what the master sends it.
 void TSimLan::CheckTables() {
-  TAcgManager& master = Master();
-  std::string difference;
-  const auto agree = [&] {
-    for (const auto& client : FClients) {
-      const TAcgManager& c = client->Manager;
-      difference = FirstDifference(c.BuildClientText(), master.BuildSeatText(c.AssignedSeat)) +
-                   FirstDifference(c.BuildHistoryText(), master.BuildHistoryText());
-      if (!difference.empty()) return false;
-    }
-    return true;
-  };
-  try {
-    PumpUntil(agree, "every client's table to agree with the master's");
-  } catch (const TSimBreach& breach) {
-    throw TSimBreach(std::string(breach.what()) + ": " + difference);
-  }
-  ++FStats.Checks;
-}
-
-void TSimLan::PumpUntil(const std::function<bool()>& done, const char* what) {
-  const auto deadline = std::chrono::steady_clock::now() + StallLimit;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      throw TSimBreach(std::string("stalled waiting for ") + what);
-    }
-    FSockets.Pump();
-  }
+  Await(
+      [this] {
+        FDetail.clear();
+        for (const auto& client : FClients) {
+          const TAcgManager& c = client->Manager;
+          const TAcgManager& master = Master();
+          FDetail = FirstDifference(c.BuildClientText(), master.BuildSeatText(c.AssignedSeat)) +
+                    FirstDifference(c.BuildHistoryText(), master.BuildHistoryText());
+          if (!FDetail.empty()) {
+            FDetail = ": " + FDetail;
+            return false;
+          }
+        }
+        return true;
+      },
+      [this] { ++FStats.Checks; }, "every client's table to agree with the master's");
 }
 
 }  // namespace zelvar::sim

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -20,13 +22,14 @@ namespace zelvar::sim {
 struct TSimLanSockets {
   std::function<std::unique_ptr<TAcgServerSocket>()> Server;
   std::function<std::unique_ptr<TAcgClientSocket>()> Client;
-  // Lets the sockets do their work once, waiting a little for something to happen.
-  std::function<void()> Pump;
 };
 
 // Real sockets over the loopback address for the master and its clients. The game layers never
 // see a socket library: the program's network layer supplies this when the LAN mode is linked in.
 TSimLanSockets LoopbackSockets();
+// Runs the program's event loop, calling step after each round of it, until step answers false;
+// an exception from step ends the loop and is thrown on from here.
+void RunEventLoop(const std::function<bool()>& step);
 
 struct TSimLanStats {
   std::int64_t Updates = 0;  // state texts built and sent to the remote players
@@ -76,18 +79,15 @@ class TSimLan {
  public:
   TSimLan(const TSimOptions& options, int clients, TSimLanSockets sockets, std::ostream& trace);
 
-  // Hosts on a free port from first on and seats every client; throws TSimBreach when it cannot.
+  // Hosts on a free port from first on (throws TSimBreach when there is none) and has every
+  // client join; like everything here, the joins happen as the steps run.
   void Connect(int firstPort);
-  // One whole match over the network.
-  void PlayMatch();
-  // The same in steps: a test can act on the table between remote turns.
-  void StartMatch();
+  // That many whole matches over the network, one after the other.
+  void PlayMatches(int count);
+  // Runs every step whose wait is over; true while steps remain. Throws TSimBreach when a wait
+  // lasts too long or a rule is broken. The caller lets the sockets work between calls.
+  bool Step();
   bool MatchOver() const { return Result().Matches != FMatchesBefore; }
-  // Waits for the next card or cut of a remote seat, checks every table, and has that seat's
-  // stand-in play it.
-  void PlayRemoteTurn();
-  // Runs the sockets until done answers true; throws TSimBreach when the game stalls.
-  void PumpUntil(const std::function<bool()>& done, const char* what);
   const TSimResult& Result() const { return FMaster.Result(); }
   const TSimLanStats& Stats() const { return FStats; }
   TAcgManager& Master() { return FMaster.Manager(); }
@@ -95,6 +95,14 @@ class TSimLan {
   int Clients() const { return static_cast<int>(FClients.size()); }
 
  private:
+  struct TAwait {
+    std::function<bool()> Ready;
+    std::function<void()> Then;
+    const char* What;
+  };
+  void Await(std::function<bool()> ready, std::function<void()> then, const char* what);
+  void NextRemoteTurn(int matchesLeft);
+  void PlayRemoteTurn(int matchesLeft);
   void CheckTables();
   TSimLanClient* ClientAt(TAcgSeat seat);
 
@@ -103,6 +111,9 @@ class TSimLan {
   std::vector<std::unique_ptr<TSimLanClient>> FClients;
   TSimLanStats FStats;
   int FMatchesBefore = 0;
+  std::deque<TAwait> FAwaits;
+  std::chrono::steady_clock::time_point FSince = std::chrono::steady_clock::now();
+  std::string FDetail;  // why the tables do not agree yet
 };
 
 }  // namespace zelvar::sim

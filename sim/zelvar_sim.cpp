@@ -114,6 +114,16 @@ void PrintLan(const zelvar::sim::TSimLanStats& stats) {
               stats.SlowestUpdate / 1e3);
 }
 
+// The master and its remote players, one match at a time, each played on the event loop.
+struct TLanRunner {
+  zelvar::sim::TSimLan& Lan;
+  void PlayMatch() {
+    Lan.PlayMatches(1);
+    zelvar::sim::RunEventLoop([this] { return Lan.Step(); });
+  }
+  const zelvar::sim::TSimResult& Result() const { return Lan.Result(); }
+};
+
 // Plays the matches; the runner is a table alone or a table with its remote players.
 template <typename Runner>
 int Play(Runner& runner, const TCommandLine& line) {
@@ -155,7 +165,8 @@ int main(int argc, char** argv) {
     std::cerr << "zelvar-sim: " << breach.what() << "\n";
     return 1;
   }
-  const int result = Play(lan, line);
+  TLanRunner runner{lan};
+  const int result = Play(runner, line);
   if (result == 0 && !line.Quiet && !line.Options.Trace) PrintLan(lan.Stats());
   return result;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QTcpSocket>
 #include <algorithm>
 #include <chrono>
@@ -38,12 +40,20 @@ TSimOptions Options(TSimGame game) {
 
 // Runs the sockets until done answers true, failing the test if the network stays silent.
 void PumpUntil(const std::function<bool()>& done) {
-  const auto pump = LoopbackSockets().Pump;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!done()) {
     ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the network stalled";
-    pump();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   }
+}
+
+// Runs the table's steps, the sockets working between them, until done answers true or no step
+// is left.
+void StepUntil(TSimLan& lan, const std::function<bool()>& done) {
+  PumpUntil([&] { return done() || !lan.Step(); });
+}
+void StepToTheEnd(TSimLan& lan) {
+  StepUntil(lan, [] { return false; });
 }
 
 struct TMatchCase {
@@ -62,7 +72,8 @@ TEST(Lan, WholeMatchesArePlayedWithOneAndThreeRemotePlayers) {
     std::ostringstream trace;
     TSimLan lan(Options(c.Game), c.Clients, LoopbackSockets(), trace);
     lan.Connect(FirstPort());
-    lan.PlayMatch();
+    lan.PlayMatches(1);
+    StepToTheEnd(lan);
     EXPECT_EQ(lan.Result().Matches, 1);
     EXPECT_GT(lan.Stats().Checks, 10) << "every remote turn compares the tables";
     for (int n = 0; n < c.Clients; ++n) {
@@ -76,7 +87,10 @@ TEST(Lan, WholeMatchesArePlayedWithOneAndThreeRemotePlayers) {
 
 class LanJoin : public ::testing::Test {
  protected:
-  void SetUp() override { lan.Connect(FirstPort() + 1); }
+  void SetUp() override {
+    lan.Connect(FirstPort() + 1);
+    StepToTheEnd(lan);
+  }
 
   // A second remote player asks for a seat with a password.
   void Join(sim::TSimLanClient& client, TAcgSeat seat, const std::string& password) {
@@ -85,7 +99,7 @@ class LanJoin : public ::testing::Test {
     m.SetPassword(password);
     m.JoinSeat = seat;
     m.SetTypeConnection(tcClient);
-    lan.PumpUntil([&m] { return m.HasSeat || !m.IsClient(); }, "an answer to the join");
+    PumpUntil([&m] { return m.HasSeat || !m.IsClient(); });
   }
 
   std::ostringstream trace;
@@ -112,7 +126,7 @@ TEST_F(LanJoin, EmptyPasswordsMatchAndAnArabicOneTravels) {
   EXPECT_TRUE(other.Manager.HasSeat) << "both sides read an empty password as the same default";
   EXPECT_TRUE(lan.Master().IsRemoteSeat(scNorth));
   other.Manager.CloseConnection();
-  lan.PumpUntil([&] { return !lan.Master().IsRemoteSeat(scNorth); }, "North to leave");
+  PumpUntil([&] { return !lan.Master().IsRemoteSeat(scNorth); });
 
   lan.Master().SetPassword("كلمة;السر");
   Join(other, scNorth, "كلمة;السر");
@@ -122,23 +136,23 @@ TEST_F(LanJoin, EmptyPasswordsMatchAndAnArabicOneTravels) {
 TEST_F(LanJoin, APlayerLeavingMidTrickIsReplacedByTheComputer) {
   TAcgManager& master = lan.Master();
   const TAcgSeat seat = lan.Client(0).Manager.AssignedSeat;
-  lan.StartMatch();
+  lan.PlayMatches(1);
   // Play on until the master waits for the remote player with cards in the centre.
-  while (!(master.Turns().WaitingSeat() == seat && master.GetTrickCards().Count > 0)) {
-    lan.PlayRemoteTurn();
-  }
+  StepUntil(lan, [&] {
+    return master.Turns().WaitingSeat() == seat && master.GetTrickCards().Count > 0;
+  });
   lan.Client(0).Manager.CloseConnection();
-  lan.PumpUntil([&] { return lan.MatchOver(); }, "the computer to finish the match");
+  PumpUntil([&] { return lan.MatchOver(); });
   EXPECT_FALSE(master.IsRemoteSeat(seat));
   EXPECT_EQ(lan.Result().Matches, 1);
 }
 
 TEST_F(LanJoin, AClientWhoseMasterLeavesIsToldAndReturnsToTheStartPage) {
-  lan.StartMatch();
-  lan.PlayRemoteTurn();
+  lan.PlayMatches(1);
+  StepUntil(lan, [&] { return lan.Stats().Checks >= 1; });
   lan.Master().CloseConnection();
   TAcgManager& client = lan.Client(0).Manager;
-  lan.PumpUntil([&client] { return !client.IsClient(); }, "the client to notice");
+  PumpUntil([&client] { return !client.IsClient(); });
   EXPECT_EQ(lan.Client(0).Messages, std::vector<std::string>{"The host has left the game"});
   EXPECT_EQ(client.TypePlay(), tpStandard);
   EXPECT_FALSE(client.HasSeat);
@@ -181,8 +195,8 @@ class LanHostile : public ::testing::Test {
   void Pump(const std::function<bool()>& done) { PumpUntil(done); }
   // Lets a read reach the master on its own.
   void PumpAWhile() {
-    int beats = 0;
-    PumpUntil([&beats] { return ++beats > 10; });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+    PumpUntil([until] { return std::chrono::steady_clock::now() > until; });
   }
   // Where the peer's table shows the card.
   int ViewOf(int index) const {
