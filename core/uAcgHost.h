@@ -54,6 +54,7 @@ enum class TAcgText : std::uint8_t {
   IndexPlayCaption,
   CommunicationError,  // a join that could not reach the master
   MasterLeft,          // the master closed the game or the link dropped
+  Pass,                // the 63 bid dialog's pass
 };
 
 // A question's answer comes back here, later or at once.

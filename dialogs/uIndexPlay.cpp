@@ -130,14 +130,14 @@ QColor BidColour(int bid) {
                                                : QColor(Qt::white);
 }
 
-TfrmIndexPlay::TfrmIndexPlay(bool is63, int reference, const QString& caption, bool arabic,
+TfrmIndexPlay::TfrmIndexPlay(bool is63, int reference, const TIndexPlayTexts& texts, bool arabic,
                              QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       FNumbers(FillNumbers(is63, reference)),
       FPreselected(PreselectedOf(is63, FNumbers)),
       FArabic(arabic) {
   setObjectName(QStringLiteral("frmIndexPlay"));
-  setWindowTitle(caption);
+  setWindowTitle(texts.Caption);
   setModal(true);
   QVBoxLayout* column = BuildAcgPanel(this, FArabic);
   setStyleSheet(styleSheet() + QString::fromLatin1(FormStyle));
@@ -149,7 +149,7 @@ TfrmIndexPlay::TfrmIndexPlay(bool is63, int reference, const QString& caption, b
   column->setContentsMargins(side, std::max(0, TitleTop - edgeWidth), side, is63 ? 0 : side);
   column->setSpacing(0);
 
-  FSelectNumberLabel = MakeAcgLabel(caption, TAcgDialogLook::TitlePointSize, true, edge);
+  FSelectNumberLabel = MakeAcgLabel(texts.Caption, TAcgDialogLook::TitlePointSize, true, edge);
   FSelectNumberLabel->setObjectName(QStringLiteral("SelectNumberLabel"));
   FSelectNumberLabel->setFont(PixelFont(TitlePixels, true));
   FSelectNumberLabel->setFixedSize(ColumnWidth, TitleHeight);
@@ -185,8 +185,7 @@ TfrmIndexPlay::TfrmIndexPlay(bool is63, int reference, const QString& caption, b
   FPassPanel = new QWidget(edge);
   FPassPanel->setObjectName(QStringLiteral("PassPanel"));
   FPassPanel->setFixedSize(ColumnWidth, PassPanelHeight);
-  FPassButton =
-      MakeAcgButton(FArabic ? QStringLiteral("تمرير") : QStringLiteral("Pass"), FPassPanel);
+  FPassButton = MakeAcgButton(texts.Pass, FPassPanel);
   FPassButton->setObjectName(QStringLiteral("PassButton"));
   FPassButton->setFixedSize(PassButtonWidth, PassButtonHeight);
   FPassButton->setDefault(is63);
@@ -211,17 +210,6 @@ void TfrmIndexPlay::ChooseNumber(int bid) {
 void TfrmIndexPlay::showEvent(QShowEvent* event) {
   PlaceClearOfSouthHand(this);
   QDialog::showEvent(event);
-}
-
-int ShowIndexPlayDialog(bool is63, int reference, const QString& caption, bool arabic,
-                        QWidget* parent) {
-  // The dialog dies with its parent; the guarded pointer keeps us from deleting it twice.
-  QPointer<TfrmIndexPlay> dialog = new TfrmIndexPlay(is63, reference, caption, arabic, parent);
-  const int fallback = dialog->Preselected();
-  dialog->exec();
-  const int answer = dialog ? dialog->Answer() : fallback;
-  delete dialog;
-  return answer;
 }
 
 }  // namespace zelvar

@@ -30,6 +30,11 @@ int SecondNumber(const TNumberIndexPlay& entry);
 // The line colour of a bid 2..13.
 QColor BidColour(int bid);
 
+// The dialog's texts in the language shown.
+struct TIndexPlayTexts {
+  QString Caption, Pass;
+};
+
 // Borderless, centred on the main window. A double click on a line answers its bid; Pass, Esc or
 // any other close answers the preselected value: the lowest bid in the 41 variants, which have
 // no pass, and a pass (-1) in the 63 variant.
@@ -40,7 +45,7 @@ class TfrmIndexPlay : public QDialog {
   static constexpr int Pass = -1;
   static constexpr int ItemHeight = 28;
 
-  TfrmIndexPlay(bool is63, int reference, const QString& caption, bool arabic,
+  TfrmIndexPlay(bool is63, int reference, const TIndexPlayTexts& texts, bool arabic,
                 QWidget* parent = nullptr);
 
   const std::vector<TNumberIndexPlay>& Numbers() const { return FNumbers; }
@@ -69,9 +74,5 @@ class TfrmIndexPlay : public QDialog {
   QWidget* FPassPanel;
   QPushButton* FPassButton;
 };
-
-// Shows the bid dialog modally once and destroys it: the bid, or -1 for a pass.
-int ShowIndexPlayDialog(bool is63, int reference, const QString& caption, bool arabic,
-                        QWidget* parent);
 
 }  // namespace zelvar

@@ -44,40 +44,12 @@ QGroupBox::title {
 }
 )";
 
-struct TAcgRulesTexts {
-  QString Caption, Mode, Classic, Professional, Description, Ok, Cancel;
-};
-
-TAcgRulesTexts RulesTexts(bool arabic) {
-  if (arabic) {
-    return {QStringLiteral("قوانين طرنيب 41"), QStringLiteral("نمط"), QStringLiteral("تقليدي"),
-            QStringLiteral("احترافي"),         QStringLiteral("وصف"), QStringLiteral("موافق"),
-            QStringLiteral("إلغاء الأمر")};
-  }
-  return {QStringLiteral("Tarneeb 41 Rules"),
-          QStringLiteral("Mode"),
-          QStringLiteral("Classic"),
-          QStringLiteral("Professional"),
-          QStringLiteral("Description"),
-          QStringLiteral("Ok"),
-          QStringLiteral("Cancel")};
-}
-
 }  // namespace
 
-QString RulesDescription(int mode, bool arabic) {
-  const QString sum = arabic ? QStringLiteral("مجموع الضمان اكثر او يساوي 11")
-                             : QStringLiteral("Total security more or equal to 11");
-  if (mode != RulesProfessional) return sum;
-  return sum + QLatin1Char('\n') +
-         (arabic ? QStringLiteral("يجب ان يكون احد الضمان خمسة او اكثر")
-                 : QStringLiteral("Must be one of five or more security"));
-}
-
-TfrmTarneeb41Rules::TfrmTarneeb41Rules(int mode, bool arabic, QWidget* parent)
-    : QDialog(parent), FArabic(arabic) {
+TfrmTarneeb41Rules::TfrmTarneeb41Rules(int mode, const TTarneeb41RulesTexts& texts, bool arabic,
+                                       QWidget* parent)
+    : QDialog(parent), FTexts(texts) {
   setObjectName(QStringLiteral("frmTarneeb41Rules"));
-  const TAcgRulesTexts texts = RulesTexts(arabic);
   setWindowTitle(texts.Caption);
   setModal(true);
   QVBoxLayout* baize = BuildAcgPanel(this, arabic);
@@ -159,12 +131,14 @@ QRadioButton* TfrmTarneeb41Rules::ModeButton(int mode) const {
 }
 
 void TfrmTarneeb41Rules::ShowDescription() {
-  FDescriptionRulesLabel->setText(RulesDescription(Mode(), FArabic));
+  FDescriptionRulesLabel->setText(Mode() == RulesProfessional ? FTexts.ProfessionalRule
+                                                              : FTexts.ClassicRule);
 }
 
-std::optional<int> ShowTarneeb41RulesDialog(int mode, bool arabic, QWidget* parent) {
+std::optional<int> ShowTarneeb41RulesDialog(int mode, const TTarneeb41RulesTexts& texts,
+                                            bool arabic, QWidget* parent) {
   // The dialog dies with its parent; the guarded pointer keeps us from deleting it twice.
-  QPointer<TfrmTarneeb41Rules> dialog = new TfrmTarneeb41Rules(mode, arabic, parent);
+  QPointer<TfrmTarneeb41Rules> dialog = new TfrmTarneeb41Rules(mode, texts, arabic, parent);
   dialog->exec();
   const std::optional<int> chosen = dialog ? dialog->ChosenMode() : std::nullopt;
   delete dialog;

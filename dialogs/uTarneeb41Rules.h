@@ -17,14 +17,20 @@ namespace zelvar {
 constexpr int RulesClassic = 0;
 constexpr int RulesProfessional = 1;
 
-QString RulesDescription(int mode, bool arabic);
+// The dialog's texts in the language shown; the shell fills them from its text table.
+struct TTarneeb41RulesTexts {
+  QString Caption, Mode, Classic, Professional, Description, Ok, Cancel;
+  QString ClassicRule;       // what Classic asks of the bids
+  QString ProfessionalRule;  // what Professional asks, Classic's rule included
+};
 
 // Shows the mode it is given and answers the mode chosen on OK; it stores nothing itself.
 class TfrmTarneeb41Rules : public QDialog {
   Q_OBJECT
 
  public:
-  TfrmTarneeb41Rules(int mode, bool arabic, QWidget* parent = nullptr);
+  TfrmTarneeb41Rules(int mode, const TTarneeb41RulesTexts& texts, bool arabic,
+                     QWidget* parent = nullptr);
 
   // The mode checked now.
   int Mode() const;
@@ -40,7 +46,7 @@ class TfrmTarneeb41Rules : public QDialog {
  private:
   void ShowDescription();
 
-  bool FArabic;
+  TTarneeb41RulesTexts FTexts;
   std::array<QRadioButton*, 2> FModeButtons{};
   QLabel* FDescriptionLabel;
   QLabel* FDescriptionRulesLabel;
@@ -49,6 +55,7 @@ class TfrmTarneeb41Rules : public QDialog {
 };
 
 // Shows the rules dialog modally and destroys it: the chosen mode on OK, nothing on Cancel.
-std::optional<int> ShowTarneeb41RulesDialog(int mode, bool arabic, QWidget* parent);
+std::optional<int> ShowTarneeb41RulesDialog(int mode, const TTarneeb41RulesTexts& texts,
+                                            bool arabic, QWidget* parent);
 
 }  // namespace zelvar

@@ -162,7 +162,7 @@ std::optional<QString> TLag::GameCaption(int typeGames) const {
 void TLag::ApplyToManager(TAcgManager& manager) const { manager.IsArabic = IsArabic(); }
 
 std::string TLag::GameText(TAcgText id) const {
-  static constexpr std::array<std::pair<TAcgText, TLagText>, 16> texts{{
+  static constexpr std::array<std::pair<TAcgText, TLagText>, 17> texts{{
       {TAcgText::Club, LagClub},
       {TAcgText::Diamonds, LagDiamonds},
       {TAcgText::Spades, LagSpades},
@@ -179,6 +179,7 @@ std::string TLag::GameText(TAcgText id) const {
       {TAcgText::IndexPlayCaption, LagChooseGameToEnsure},
       {TAcgText::CommunicationError, LagCommunicationError},
       {TAcgText::MasterLeft, LagMasterLeft},
+      {TAcgText::Pass, LagPass},
   }};
   for (const auto& [game, lag] : texts) {
     if (game == id) return Text(lag).toStdString();

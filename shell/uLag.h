@@ -118,6 +118,7 @@ enum TLagText : std::uint8_t {
   LagCommunicationError,
   LagMasterLeft,
   LagGameRules,
+  LagPass,
   LagTextCount
 };
 

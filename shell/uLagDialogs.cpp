@@ -41,6 +41,22 @@ TCloseTexts CloseTexts(const TLag& lag) {
   return texts;
 }
 
+TTarneeb41RulesTexts Tarneeb41RulesTexts(const TLag& lag) {
+  TTarneeb41RulesTexts texts;
+  texts.Caption = lag.Text(LagTarneeb41Rules);
+  texts.Mode = lag.Text(LagMode);
+  texts.Classic = lag.Text(LagClassic);
+  texts.Professional = lag.Text(LagProfessional);
+  texts.Description = lag.Text(LagDescription);
+  texts.Ok = lag.Text(LagOk);
+  texts.Cancel = lag.Text(LagCancel);
+  texts.ClassicRule = lag.Text(LagSecurity11);
+  // The table's line break carries a carriage return a label would show as a blank.
+  texts.ProfessionalRule =
+      lag.Text(LagSecurity11Five).replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  return texts;
+}
+
 void ApplyAppearanceTexts(const TLag& lag, TfrmAppearance& dialog) {
   dialog.setLayoutDirection(lag.Direction());
   dialog.setWindowTitle(lag.Text(LagChangeAppearance));

@@ -116,6 +116,7 @@ constexpr std::array<TLagEntry, LagTextCount> LagTable{{
     {LagCommunicationError, " Communication error ", " خطأ في الاتصال "},
     {LagMasterLeft, "The host has left the game", "غادر المضيف اللعبة"},
     {LagGameRules, "Rules of the Games", "قواعد الألعاب"},
+    {LagPass, "Pass", "تمرير"},
 }};
 // clang-format on
 

@@ -153,7 +153,8 @@ void TfrmMain::ShowStatistics() {
 void TfrmMain::ShowRules() {
   const int code = FReg.ReadTypeGames();
   if (code != gtTarneeb41 && code != gtTarneeb41Company) return;
-  const auto mode = ShowTarneeb41RulesDialog(FReg.ReadTarneeb41Rules(), FLag.IsArabic(), this);
+  const auto mode = ShowTarneeb41RulesDialog(FReg.ReadTarneeb41Rules(), Tarneeb41RulesTexts(FLag),
+                                             FLag.IsArabic(), this);
   if (!mode) return;
   FReg.WriteTarneeb41Rules(*mode);
   FManager->RulesMode = FReg.ReadTarneeb41Rules();

@@ -71,8 +71,10 @@ void TQtHost::ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answe
 
 void TQtHost::ShowIndexPlay(bool is63, int reference, const std::string& caption, bool arabic,
                             TAcgAnswer answer) {
+  const TIndexPlayTexts texts{QString::fromStdString(caption),
+                              QString::fromStdString(Text(TAcgText::Pass))};
   OpenQuestion(
-      new TfrmIndexPlay(is63, reference, QString::fromStdString(caption), arabic, FWindow),
+      new TfrmIndexPlay(is63, reference, texts, arabic, FWindow),
       [](const TfrmIndexPlay& dialog, int) { return dialog.Answer(); }, answer);
 }
 

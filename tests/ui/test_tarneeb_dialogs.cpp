@@ -19,6 +19,7 @@
 #include "dialogs/uSelectKindCard.h"
 #include "dialogs/uSelectTricks.h"
 #include "dialogs/uTarneeb41Rules.h"
+#include "shell/uLagDialogs.h"
 #include "shell/uQtHost.h"
 #include "view/uAcgMatrixGround.h"
 #include "view/uAcgSceneMetrics.h"
@@ -44,6 +45,11 @@ void RunModal(QWidget& window, const std::function<void()>& call,
 }
 
 // --- Bid dialog -------------------------------------------------------------------------------
+
+// The bid dialog's texts as the shell's host gives them.
+TIndexPlayTexts BidTexts(const QString& caption, bool arabic) {
+  return {caption, TLag::TextIn(LagPass, arabic ? LanguageArabic : LanguageEnglish)};
+}
 
 std::vector<TNumberIndexPlay> Entries(int from, int to, const std::vector<int>& points) {
   std::vector<TNumberIndexPlay> entries;
@@ -121,8 +127,9 @@ TEST(IndexPlay, LinesAreColouredByBidWithTheWorthAtTheFarEnd) {
     SCOPED_TRACE(testing::Message()
                  << (c.is63 ? "63" : "41") << " at " << c.reference << (c.arabic ? " arabic" : ""));
     const bool arabic = c.arabic;
-    TfrmIndexPlay dialog(c.is63, c.reference,
-                         arabic ? ArabicCaption : QString("Choose the game to ensure"), arabic);
+    TfrmIndexPlay dialog(
+        c.is63, c.reference,
+        BidTexts(arabic ? ArabicCaption : QString("Choose the game to ensure"), arabic), arabic);
     dialog.show();
     QListWidget* list = dialog.NumberList();
     EXPECT_EQ(list->height(), list->count() * TfrmIndexPlay::ItemHeight);
@@ -168,7 +175,7 @@ TEST(IndexPlay, PreselectedAnswerPassAndReadingOrderByVariantAndLanguage) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption.toStdString() + (c.is63 ? " 63 at " : " 41 at ") +
                  std::to_string(c.reference));
-    TfrmIndexPlay dialog(c.is63, c.reference, c.caption, c.arabic);
+    TfrmIndexPlay dialog(c.is63, c.reference, BidTexts(c.caption, c.arabic), c.arabic);
     dialog.show();
     EXPECT_EQ(dialog.Preselected(), c.preselected);
     EXPECT_EQ(dialog.Answer(), c.preselected);
@@ -235,7 +242,7 @@ TEST(IndexPlay, DoubleClickAnswersTheBidAndAnyOtherCloseThePreselectedValue) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TfrmIndexPlay dialog(c.is63, 7, "Choose the game to ensure", false);
+    TfrmIndexPlay dialog(c.is63, 7, BidTexts("Choose the game to ensure", false), false);
     dialog.show();
     c.act(&dialog);
     EXPECT_FALSE(dialog.isVisible());
@@ -288,6 +295,9 @@ TEST(IndexPlay, HostShowsTheDialogOnTheWindowOnceAndDestroysIt) {
   QWidget window;
   window.show();
   TQtHost host(&window);
+  TLag lag;
+  lag.SelectLanguage(LanguageArabic);
+  host.Texts = [&](TAcgText id) { return lag.GameText(id); };
   int answer = 0;
   RunModal<TfrmIndexPlay>(
       window,
@@ -316,6 +326,7 @@ TEST(IndexPlay, HostShowsTheDialogOnTheWindowOnceAndDestroysIt) {
       },
       [](TfrmIndexPlay* d) {
         EXPECT_TRUE(d->IsArabic());
+        EXPECT_EQ(d->PassButton()->text(), QStringLiteral("تمرير"));
         d->PassButton()->click();
       });
   EXPECT_EQ(answer, -1);
@@ -455,6 +466,13 @@ TEST(SelectKindCard, HostAnswersTheSuitOrNothingWhenClosedWithout) {
 
 // --- Rules dialog -----------------------------------------------------------------------------
 
+// The rules dialog's texts as the shell gives them in that language.
+TTarneeb41RulesTexts RulesTexts(bool arabic) {
+  TLag lag;
+  lag.SelectLanguage(arabic ? LanguageArabic : LanguageEnglish);
+  return Tarneeb41RulesTexts(lag);
+}
+
 TEST(Tarneeb41Rules, DescriptionsInEnglishAndArabic) {
   struct Case {
     int mode;
@@ -471,8 +489,7 @@ TEST(Tarneeb41Rules, DescriptionsInEnglishAndArabic) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mode << (c.arabic ? " arabic" : " english"));
-    EXPECT_EQ(RulesDescription(c.mode, c.arabic), c.text);
-    TfrmTarneeb41Rules dialog(c.mode, c.arabic);
+    TfrmTarneeb41Rules dialog(c.mode, RulesTexts(c.arabic), c.arabic);
     EXPECT_TRUE(dialog.ModeButton(c.mode)->isChecked());
     EXPECT_EQ(dialog.DescriptionRulesLabel()->text(), c.text);
   }
@@ -491,7 +508,7 @@ TEST(Tarneeb41Rules, CaptionsAndReadingOrderFollowTheLanguage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arabic);
-    TfrmTarneeb41Rules dialog(RulesClassic, c.arabic);
+    TfrmTarneeb41Rules dialog(RulesClassic, RulesTexts(c.arabic), c.arabic);
     EXPECT_EQ(dialog.windowTitle(), c.caption);
     EXPECT_EQ(dialog.findChild<QGroupBox*>("ModeGroup")->title(), c.mode);
     EXPECT_EQ(dialog.ModeButton(RulesClassic)->text(), c.classic);
@@ -521,12 +538,14 @@ TEST(Tarneeb41Rules, OkAnswersTheChosenModeAndCancelNothing) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TfrmTarneeb41Rules dialog(c.start, false);
+    const TTarneeb41RulesTexts texts = RulesTexts(false);
+    TfrmTarneeb41Rules dialog(c.start, texts, false);
     dialog.show();
     if (c.click >= 0) {
       QTest::mouseClick(dialog.ModeButton(c.click), Qt::LeftButton);
       EXPECT_EQ(dialog.Mode(), c.click);
-      EXPECT_EQ(dialog.DescriptionRulesLabel()->text(), RulesDescription(c.click, false));
+      EXPECT_EQ(dialog.DescriptionRulesLabel()->text(),
+                c.click == RulesProfessional ? texts.ProfessionalRule : texts.ClassicRule);
     }
     EXPECT_EQ(dialog.ChosenMode(), std::nullopt);
     (c.ok ? dialog.OkButton() : dialog.CancelButton())->click();
@@ -540,11 +559,15 @@ TEST(Tarneeb41Rules, ShownModallyItAnswersOnOkAndNothingOnEscape) {
   window.show();
   std::optional<int> chosen;
   RunModal<TfrmTarneeb41Rules>(
-      window, [&] { chosen = ShowTarneeb41RulesDialog(RulesProfessional, true, &window); },
+      window,
+      [&] {
+        chosen = ShowTarneeb41RulesDialog(RulesProfessional, RulesTexts(true), true, &window);
+      },
       [](TfrmTarneeb41Rules* d) { QTest::keyClick(d, Qt::Key_Return); });
   EXPECT_EQ(chosen, RulesProfessional);
   RunModal<TfrmTarneeb41Rules>(
-      window, [&] { chosen = ShowTarneeb41RulesDialog(RulesClassic, false, &window); },
+      window,
+      [&] { chosen = ShowTarneeb41RulesDialog(RulesClassic, RulesTexts(false), false, &window); },
       [](TfrmTarneeb41Rules* d) {
         d->ModeButton(RulesProfessional)->click();
         QTest::keyClick(d, Qt::Key_Escape);
