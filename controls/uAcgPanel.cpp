@@ -33,6 +33,15 @@ QPushButton:pressed { background: #e3d3a6; }
 QPushButton:default, QPushButton:focus { border: 2px solid #e8bd3f; }
 )";
 
+// The dialogs' face at that size. The default face's Arabic letters are small and thin beside its
+// Latin ones; Noto's Arabic face matches them, so "Ok" and its Arabic caption read alike.
+QFont AcgFont(QFont font, int pointSize, bool bold) {
+  font.setFamilies({font.family(), QStringLiteral("Noto Sans Arabic")});
+  font.setPointSize(pointSize);
+  font.setBold(bold);
+  return font;
+}
+
 }  // namespace
 
 QVBoxLayout* BuildAcgPanel(QDialog* dialog, bool arabic) {
@@ -53,22 +62,24 @@ QVBoxLayout* BuildAcgPanel(QDialog* dialog, bool arabic) {
 
 QPushButton* MakeAcgButton(const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
-  QFont font = button->font();
-  font.setPointSize(TAcgDialogLook::ButtonPointSize);
-  button->setFont(font);
+  button->setFont(AcgFont(button->font(), TAcgDialogLook::ButtonPointSize, false));
   button->setMinimumWidth(TAcgDialogLook::ButtonMinWidth);
   button->setCursor(Qt::PointingHandCursor);
   return button;
+}
+
+void SetAcgButtonSize(QPushButton* button, QSize size) {
+  button->setFixedSize(size);
+  // The height is the design's; padding above and below would only clip the caption's strokes
+  // below the line, which Arabic letters have.
+  button->setStyleSheet(QStringLiteral("QPushButton { padding: 0 18px; }"));
 }
 
 QLabel* MakeAcgLabel(const QString& text, int pointSize, bool bold, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
   label->setText(text);
-  QFont font = label->font();
-  font.setPointSize(pointSize);
-  font.setBold(bold);
-  label->setFont(font);
+  label->setFont(AcgFont(label->font(), pointSize, bold));
   return label;
 }
 

@@ -2,6 +2,7 @@
 // labels, and placement over the main window.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QDialog;
@@ -27,6 +28,8 @@ struct TAcgDialogLook {
 // returns the panel's layout for the contents.
 QVBoxLayout* BuildAcgPanel(QDialog* dialog, bool arabic);
 QPushButton* MakeAcgButton(const QString& caption, QWidget* parent);
+// A button of the design's fixed size, its caption centred in the whole height.
+void SetAcgButtonSize(QPushButton* button, QSize size);
 // Game texts never carry markup; a remote player's name must not be read as HTML.
 QLabel* MakeAcgLabel(const QString& text, int pointSize, bool bold, QWidget* parent);
 // Qt places a dialog as if it had the main window's title bar; a borderless one has none, so it

@@ -101,7 +101,7 @@ QPushButton* AddChooserOkButton(QVBoxLayout* column, bool arabic) {
   auto* ok = MakeAcgButton(arabic ? QStringLiteral("موافق") : QStringLiteral("Ok"),
                            column->parentWidget());
   ok->setObjectName(QStringLiteral("OKButton"));
-  ok->setFixedSize(OkButtonSize);
+  SetAcgButtonSize(ok, OkButtonSize);
   ok->setDefault(true);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();

@@ -187,7 +187,7 @@ TfrmIndexPlay::TfrmIndexPlay(bool is63, int reference, const TIndexPlayTexts& te
   FPassPanel->setFixedSize(ColumnWidth, PassPanelHeight);
   FPassButton = MakeAcgButton(texts.Pass, FPassPanel);
   FPassButton->setObjectName(QStringLiteral("PassButton"));
-  FPassButton->setFixedSize(PassButtonWidth, PassButtonHeight);
+  SetAcgButtonSize(FPassButton, {PassButtonWidth, PassButtonHeight});
   FPassButton->setDefault(is63);
   connect(FPassButton, &QPushButton::clicked, this, &QDialog::accept);
   auto* passRow = new QHBoxLayout(FPassPanel);

@@ -48,6 +48,8 @@ void TfrmMain::BuildMenus() {
   auto on = [this](QAction* item, auto handler) {
     connect(item, &QAction::triggered, this, handler);
   };
+  // The style draws a shortcut against the menu's edge; in Arabic that edge is the reading end.
+  menuBar()->setStyleSheet(QStringLiteral("QMenu { padding: 3px 6px; }"));
 
   QMenu* file = menu("FileMenu", QStringLiteral("File"));
   on(AddItem(file, "NewMenu", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N)),

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -294,10 +295,39 @@ TEST_F(MainWindow, ArabicTurnsTheWindowRightToLeft) {
   EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
   EXPECT_TRUE(window->Manager().IsArabic);
   EXPECT_NE(window->MenuItem(QStringLiteral("NewMenu"))->text(), QStringLiteral("New"));
+  // The Arabic menu bar has a height of its own: the window refits so no strip shows under the
+  // table.
+  const QSize table(TableWidth, TableHeight);
+  QTRY_COMPARE(window->centralWidget()->size(), table);
   window->Reg().WriteTypeLanguage(1);
   window->ApplySettings();
   EXPECT_EQ(window->layoutDirection(), Qt::LeftToRight);
   EXPECT_EQ(window->MenuItem(QStringLiteral("NewMenu"))->text(), QStringLiteral("New"));
+  QTRY_COMPARE(window->centralWidget()->size(), table);
+}
+
+// Leftmost ink in the rows of a picture, or its width when it has none.
+int FirstInkColumn(const QImage& image, int fromY, int toY) {
+  for (int x = 0; x < image.width(); ++x) {
+    for (int y = fromY; y < toY; ++y) {
+      if (qGray(image.pixel(x, y)) < 100) return x;
+    }
+  }
+  return image.width();
+}
+
+TEST_F(MainWindow, ArabicMenuShortcutsStandClearOfTheEdge) {
+  window->Reg().WriteTypeLanguage(2);
+  window->ApplySettings();
+  auto* file = window->findChild<QMenu*>(QStringLiteral("FileMenu"));
+  ASSERT_NE(file, nullptr);
+  file->popup(window->mapToGlobal(QPoint(0, 0)));
+  QTRY_VERIFY(file->isVisible());
+  // "Ctrl+N" sits at the left edge in Arabic; the frame itself is a pixel or two.
+  const QRect newItem = file->actionGeometry(window->MenuItem(QStringLiteral("NewMenu")));
+  const QImage picture = file->grab().toImage();
+  EXPECT_GE(FirstInkColumn(picture, newItem.top() + 2, newItem.bottom() - 2), 5);
+  file->close();
 }
 
 }  // namespace

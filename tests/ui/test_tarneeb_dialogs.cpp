@@ -438,6 +438,33 @@ TEST(SelectKindCard, ArabicCaptionsAndRightToLeft) {
   }
 }
 
+// Rows of a button's caption that carry ink, inside its border.
+int InkRows(QPushButton* button) {
+  const QImage image = button->grab().toImage();
+  int rows = 0;
+  for (int y = 3; y < image.height() - 3; ++y) {
+    bool ink = false;
+    for (int x = 3; x < image.width() - 3 && !ink; ++x) ink = qGray(image.pixel(x, y)) < 110;
+    rows += ink;
+  }
+  return rows;
+}
+
+// The Arabic captions of the choosers' buttons read as large as the English ones: an Arabic
+// face of the Latin one's size, and nothing clipped below the line.
+TEST(SelectKindCard, ArabicButtonCaptionsAreNotSmallerThanEnglishOnes) {
+  TfrmSelectKindCard english(SuitChoice(false)), arabic(SuitChoice(true));
+  english.show();
+  arabic.show();
+  // "Ok" in Arabic reaches above and below the line, unlike the pass's word.
+  TfrmIndexPlay bid(true, 8, {ArabicCaption, arabic.OkButton()->text()}, true);
+  bid.show();
+  const int latin = InkRows(english.OkButton());
+  ASSERT_GT(latin, 0);
+  EXPECT_GE(InkRows(arabic.OkButton()), latin);
+  EXPECT_GE(InkRows(bid.PassButton()), latin);
+}
+
 TEST(SelectKindCard, HostAnswersTheSuitOrNothingWhenClosedWithout) {
   QWidget window;
   window.show();
