@@ -1,6 +1,8 @@
 #include "controls/uArStringGrid.h"
 
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <algorithm>
 
 namespace zelvar {
@@ -8,6 +10,21 @@ namespace zelvar {
 namespace {
 
 constexpr Qt::Alignment DefaultAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+
+// A top row whose long texts (a player's name) end in "..." inside their column instead of
+// running past its edges.
+class TArGridHeader : public QHeaderView {
+ public:
+  explicit TArGridHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+ protected:
+  void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override {
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+    option->text = fontMetrics().elidedText(option->text, Qt::ElideRight,
+                                            sectionSize(logicalIndex) - 2 * margin);
+  }
+};
 
 }  // namespace
 
@@ -17,6 +34,7 @@ TArStringGrid::TArStringGrid(QWidget* parent) : QTableWidget(parent), FAlignment
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setWordWrap(false);
+  setHorizontalHeader(new TArGridHeader(this));
   horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setHighlightSections(false);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -57,9 +75,12 @@ void TArStringGrid::SetCell(int col, int row, const QString& text) {
     return;
   if (QTableWidgetItem* cell = CellItem(col, row)) {
     cell->setText(text);
+    cell->setToolTip(text);
     return;
   }
   auto* cell = new QTableWidgetItem(text);
+  // The whole text of a cell too narrow for it.
+  cell->setToolTip(text);
   if (row == 0) {
     setHorizontalHeaderItem(col - 1, cell);
   } else if (col == 0) {

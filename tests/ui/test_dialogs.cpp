@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -9,10 +10,12 @@
 #include <memory>
 #include <vector>
 
+#include "controls/uArStringGrid.h"
 #include "dialogs/uAcgMessage.h"
 #include "dialogs/uWarning.h"
 #include "dialogs/uWinner.h"
 #include "shell/uQtHost.h"
+#include "shell/uStatistics.h"
 
 #include "support/ModalDriver.h"
 
@@ -286,6 +289,38 @@ TEST(QtHost, DialogsAreModalOnTheWindowAndDestroyedWhenClosed) {
   EXPECT_EQ(statistics, 1);
 
   EXPECT_TRUE(window.findChildren<QDialog*>().isEmpty());
+}
+
+}  // namespace
+}  // namespace zelvar
+
+namespace zelvar {
+namespace {
+
+// A name wider than its column ends in "..." inside the column, in either reading order, and
+// its whole text is a hover away.
+TEST(Statistics, ALongNameInTheTopRowIsElidedWithinItsColumn) {
+  const QString name = QStringLiteral("Abdulrahman Al-Mansouri");
+  for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+    SCOPED_TRACE(direction);
+    QWidget window;
+    window.setLayoutDirection(direction);
+    TfrmStatistics statistics(&window);
+    statistics.Grid->SetRowCount(2);
+    statistics.Grid->SetCell(3, 0, name);
+    statistics.show();
+    QHeaderView* header = statistics.Grid->horizontalHeader();
+    const QImage image = header->grab().toImage();
+    const int left = header->sectionViewportPosition(2);
+    const int right = left + header->sectionSize(2) - 1;
+    // A clipped name would reach the column's edges; an elided one keeps its margins.
+    for (const int x : {left + 1, left + 2, right - 2, right - 1}) {
+      for (int y = 2; y < image.height() - 2; ++y) {
+        ASSERT_GE(qGray(image.pixel(x, y)), 110) << "the name is clipped at x " << x;
+      }
+    }
+    EXPECT_EQ(statistics.Grid->horizontalHeaderItem(2)->toolTip(), name);
+  }
 }
 
 }  // namespace
