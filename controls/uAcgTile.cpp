@@ -44,6 +44,13 @@ TAcgKingdomTile::TAcgKingdomTile(int code, QWidget* parent)
   layout->addWidget(FLabel, 1);
 }
 
+void TAcgKingdomTile::SetName(const QString& name) {
+  FLabel->setText(name);
+  setAccessibleName(name);
+}
+
+bool TAcgKingdomTile::Pickable() const { return FImage->isEnabled(); }
+
 void TAcgKingdomTile::SetFrame(bool shown, const QColor& colour) {
   if (shown == FFrameShown && colour == FFrameColour) return;
   FFrameShown = shown;
@@ -52,7 +59,7 @@ void TAcgKingdomTile::SetFrame(bool shown, const QColor& colour) {
 }
 
 void TAcgKingdomTile::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && FImage->isEnabled()) {
+  if (event->button() == Qt::LeftButton && Pickable()) {
     emit Clicked(FCode);
     return;
   }
@@ -60,7 +67,7 @@ void TAcgKingdomTile::mousePressEvent(QMouseEvent* event) {
 }
 
 void TAcgKingdomTile::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton && FImage->isEnabled()) {
+  if (event->button() == Qt::LeftButton && Pickable()) {
     emit DoubleClicked(FCode);
     return;
   }
@@ -108,6 +115,27 @@ QPushButton* AddChooserOkButton(QVBoxLayout* column, bool arabic) {
   buttons->addWidget(ok);
   column->addLayout(buttons);
   return ok;
+}
+
+int ArrowPick(const std::vector<TAcgKingdomTile*>& row, int picked, int key) {
+  if (key != Qt::Key_Left && key != Qt::Key_Right) return 0;
+  // Tiles as they stand on screen, left to right: in Arabic the row runs from the right.
+  std::vector<const TAcgKingdomTile*> pickable;
+  for (const TAcgKingdomTile* tile : row) {
+    if (tile && tile->Pickable()) pickable.push_back(tile);
+  }
+  if (pickable.empty()) return picked;
+  std::sort(pickable.begin(), pickable.end(),
+            [](const TAcgKingdomTile* a, const TAcgKingdomTile* b) { return a->x() < b->x(); });
+  const auto current =
+      std::find_if(pickable.begin(), pickable.end(),
+                   [picked](const TAcgKingdomTile* tile) { return tile->Code() == picked; });
+  if (current == pickable.end()) {
+    return (pickable.front()->isRightToLeft() ? pickable.back() : pickable.front())->Code();
+  }
+  if (key == Qt::Key_Right)
+    return std::next(current) == pickable.end() ? picked : (*std::next(current))->Code();
+  return current == pickable.begin() ? picked : (*std::prev(current))->Code();
 }
 
 }  // namespace zelvar

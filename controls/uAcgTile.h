@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QSize>
 #include <QWidget>
+#include <vector>
 
 class QDialog;
 class QLabel;
@@ -13,8 +14,6 @@ class QVBoxLayout;
 
 namespace zelvar {
 
-// One kingdom: its frame, card picture and name. A click anywhere on it picks the kingdom
-// while the picture is enabled; a used kingdom's picture is disabled.
 // The choosers' white panel on the baize, a form of formSize with the panel inset from its edge;
 // answers the panel's column, with the given margins inside the panel.
 QVBoxLayout* BuildChooserPanel(QDialog* dialog, bool arabic, QSize formSize, int inset,
@@ -22,6 +21,8 @@ QVBoxLayout* BuildChooserPanel(QDialog* dialog, bool arabic, QSize formSize, int
 // The choosers' default OK button, at the far end of the column's last row.
 QPushButton* AddChooserOkButton(QVBoxLayout* column, bool arabic);
 
+// One kingdom: its frame, card picture and name. A click anywhere on it picks the kingdom
+// while the picture is enabled; a used kingdom's picture is disabled.
 class TAcgKingdomTile : public QWidget {
   Q_OBJECT
 
@@ -39,6 +40,9 @@ class TAcgKingdomTile : public QWidget {
   int Code() const { return FCode; }
   QLabel* Image() const { return FImage; }
   QLabel* Label() const { return FLabel; }
+  // The name under the picture, which is also what a screen reader says of the tile.
+  void SetName(const QString& name);
+  bool Pickable() const;
   bool FrameShown() const { return FFrameShown; }
   QColor FrameColour() const { return FFrameColour; }
   void SetFrame(bool shown, const QColor& colour);
@@ -59,5 +63,10 @@ class TAcgKingdomTile : public QWidget {
   bool FFrameShown = false;
   QColor FFrameColour;
 };
+
+// The code an arrow key moves the pick to along a chooser's row, as the row stands on screen:
+// the nearest pickable tile that way, or the first pickable one in reading order while none is
+// picked. The pick itself when there is nowhere to go; 0 for any other key.
+int ArrowPick(const std::vector<TAcgKingdomTile*>& row, int picked, int key);
 
 }  // namespace zelvar

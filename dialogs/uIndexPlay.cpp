@@ -2,6 +2,7 @@
 #include "dialogs/uIndexPlay.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
@@ -48,6 +49,7 @@ constexpr std::array<QRgb, HighestBid + 1> BidColours{
 
 constexpr int NumberRole = Qt::UserRole;
 constexpr int SecondNumberRole = Qt::UserRole + 1;
+constexpr int KeyedRole = Qt::UserRole + 2;  // the line the arrow keys stand on
 
 constexpr char FormStyle[] = R"(
 QLabel#SelectNumberLabel { color: #f3d77a; }
@@ -62,7 +64,8 @@ QFont PixelFont(int pixels, bool bold) {
 }
 
 // Each line is filled with its bid's colour: the bid on the reading side, what it is worth at
-// the other end. The line under the pointer is ringed, since a double click there bids.
+// the other end. The line under the pointer is ringed, since a double click there bids, and so
+// is the line the arrow keys stand on.
 class TNumberDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -92,7 +95,7 @@ class TNumberDelegate : public QStyledItemDelegate {
                             Qt::AlignVCenter | Qt::TextSingleLine,
                         QString::number(second));
     }
-    if (option.state & QStyle::State_MouseOver) {
+    if ((option.state & QStyle::State_MouseOver) || index.data(KeyedRole).toBool()) {
       const qreal half = HoverPen / 2.0;
       painter->setPen(QPen(QColor(0x0b, 0x51, 0x27), HoverPen));
       painter->setBrush(Qt::NoBrush);
@@ -159,6 +162,7 @@ TfrmIndexPlay::TfrmIndexPlay(bool is63, int reference, const TIndexPlayTexts& te
 
   FNumberList = new QListWidget(edge);
   FNumberList->setObjectName(QStringLiteral("NumberList"));
+  FNumberList->setAccessibleName(texts.Caption);
   FNumberList->setItemDelegate(new TNumberDelegate(FNumberList));
   FNumberList->setFrameShape(QFrame::NoFrame);
   FNumberList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -189,6 +193,8 @@ TfrmIndexPlay::TfrmIndexPlay(bool is63, int reference, const TIndexPlayTexts& te
   FPassButton->setObjectName(QStringLiteral("PassButton"));
   SetAcgButtonSize(FPassButton, {PassButtonWidth, PassButtonHeight});
   FPassButton->setDefault(is63);
+  // Enter and Space belong to the line the arrows stand on; with none, Enter still passes.
+  FPassButton->setFocusPolicy(Qt::NoFocus);
   connect(FPassButton, &QPushButton::clicked, this, &QDialog::accept);
   auto* passRow = new QHBoxLayout(FPassPanel);
   passRow->setContentsMargins(0, 0, 0, 0);
@@ -205,6 +211,30 @@ void TfrmIndexPlay::ChooseNumber(int bid) {
   if (!offered) return;
   FChosen = bid;
   accept();
+}
+
+void TfrmIndexPlay::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const int count = FNumberList->count();
+  if ((key == Qt::Key_Up || key == Qt::Key_Down) && count > 0) {
+    const int step = key == Qt::Key_Down ? 1 : -1;
+    KeyLine(FKeyedRow < 0 ? 0 : std::clamp(FKeyedRow + step, 0, count - 1));
+    return;
+  }
+  const bool choose = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+  if (choose && FKeyedRow >= 0) {
+    ChooseNumber(FNumbers[static_cast<std::size_t>(FKeyedRow)].Number);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TfrmIndexPlay::KeyLine(int row) {
+  FKeyedRow = row;
+  for (int r = 0; r < FNumberList->count(); ++r) {
+    FNumberList->item(r)->setData(KeyedRole, r == row);
+  }
+  FNumberList->scrollToItem(FNumberList->item(row));
 }
 
 void TfrmIndexPlay::showEvent(QShowEvent* event) {

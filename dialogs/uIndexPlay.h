@@ -63,12 +63,17 @@ class TfrmIndexPlay : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Up and down ring a line; Enter or Space bids it.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void KeyLine(int row);
+
   std::vector<TNumberIndexPlay> FNumbers;
   int FPreselected;
   std::optional<int> FChosen;
   bool FArabic;
+  int FKeyedRow = -1;  // the line the arrow keys stand on
   QLabel* FSelectNumberLabel;
   QListWidget* FNumberList;
   QWidget* FPassPanel;

@@ -3,6 +3,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -88,7 +89,7 @@ TfrmSelectKindCard::TfrmSelectKindCard(const TAcgSuitChoice& choice, QWidget* pa
     tile->Image()->setPixmap(QPixmap::fromImage(RenderResourcePicture(
         QString::fromStdString(StatePlayPictureName(face.Suit)), QSize(PictureSide, PictureSide))));
     tile->Label()->setObjectName(QString::fromLatin1(face.Label));
-    tile->Label()->setText(QString::fromStdString(choice.Labels[face.Suit]));
+    tile->SetName(QString::fromStdString(choice.Labels[face.Suit]));
     QFont bold = tile->Label()->font();
     bold.setPointSize(LabelPointSize);
     bold.setBold(true);
@@ -131,6 +132,19 @@ void TfrmSelectKindCard::MarkSelection() {
 
 void TfrmSelectKindCard::ConfirmSelection() {
   if (FSelected != 0) accept();
+}
+
+void TfrmSelectKindCard::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space) {
+    ConfirmSelection();
+    return;
+  }
+  const int code = ArrowPick({FTiles.begin() + 1, FTiles.end()}, FSelected, event->key());
+  if (code == 0) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  SelectSuit(code);
 }
 
 void TfrmSelectKindCard::showEvent(QShowEvent* event) {

@@ -36,6 +36,8 @@ class TfrmSelectKindCard : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Left and right move the pick along the row; Enter or Space confirms it.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void ConfirmSelection();

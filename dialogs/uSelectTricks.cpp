@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -198,7 +199,7 @@ TfrmSelectTricks::TfrmSelectTricks(const TAcgKingdomChoice& choice, QWidget* par
     tile->Label()->setObjectName(QString::fromLatin1(face.Label));
     tile->Image()->setPixmap(QPixmap::fromImage(
         KingdomCardPicture(QString::fromStdString(choice.ImageFolder), code, name)));
-    tile->Label()->setText(name);
+    tile->SetName(name);
     if (choice.Used[code]) {
       tile->Image()->setEnabled(false);
       tile->Label()->setStyleSheet(
@@ -249,6 +250,19 @@ void TfrmSelectTricks::ShowFrames() {
 
 void TfrmSelectTricks::Confirm() {
   if (FSelected != 0) accept();
+}
+
+void TfrmSelectTricks::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Space) {
+    Confirm();
+    return;
+  }
+  const int code = ArrowPick({FTiles.begin() + 1, FTiles.end()}, FSelected, event->key());
+  if (code == 0) {
+    QDialog::keyPressEvent(event);
+    return;
+  }
+  SelectKingdom(code);
 }
 
 void TfrmSelectTricks::showEvent(QShowEvent* event) {

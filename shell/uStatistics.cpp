@@ -30,6 +30,7 @@ TfrmStatistics::TfrmStatistics(QWidget* parent)
   if (parent) setLayoutDirection(parent->layoutDirection());
 
   Grid = new TArStringGrid(this);
+  Grid->setAccessibleName(windowTitle());
   Grid->SetColCount(ColumnCount);
   Grid->SetRowHeight(RowHeight);
   for (int col = 0; col < ColumnCount; ++col) {

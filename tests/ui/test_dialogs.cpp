@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,9 +18,23 @@
 
 #include "controls/uArStringGrid.h"
 #include "dialogs/uAcgMessage.h"
+#include "dialogs/uIndexPlay.h"
+#include "dialogs/uSelectKindCard.h"
+#include "dialogs/uSelectTricks.h"
+#include "dialogs/uTarneeb41Rules.h"
 #include "dialogs/uWarning.h"
 #include "dialogs/uWinner.h"
+#include "net/uCreateConnection.h"
+#include "net/uJoinConnection.h"
+#include "shell/uAppearance.h"
+#include "shell/uClose.h"
+#include "shell/uDM.h"
+#include "shell/uHelpRules.h"
+#include "shell/uLagDialogs.h"
+#include "shell/uPlayerManager.h"
 #include "shell/uQtHost.h"
+#include "shell/uRegistry.h"
+#include "shell/uSetting.h"
 #include "shell/uStatistics.h"
 
 #include "support/ModalDriver.h"
@@ -320,6 +340,62 @@ TEST(Statistics, ALongNameInTheTopRowIsElidedWithinItsColumn) {
       }
     }
     EXPECT_EQ(statistics.Grid->horizontalHeaderItem(2)->toolTip(), name);
+  }
+}
+
+// A scroll bar or corner button of a list or grid belongs to the view, which is named.
+bool PartOfAView(const QWidget* control) {
+  for (const QWidget* w = control->parentWidget(); w; w = w->parentWidget()) {
+    if (qobject_cast<const QAbstractScrollArea*>(w)) return true;
+  }
+  return false;
+}
+
+// Every control a person can work in the game's windows tells a screen reader what it is.
+TEST(Accessibility, EveryControlOfTheDialogsHasAName) {
+  TLag lag;
+  lag.SelectLanguage(LanguageEnglish);
+  TReg reg;
+  TDM dm;
+  TAcgKingdomChoice kingdoms;
+  kingdoms.Labels = {"", "Heart King", "Queens", "Diamonds", "Collection", "Trex"};
+  TAcgSuitChoice suits;
+  suits.Labels = {"", "Club", "Diamonds", "Spades", "Hearts"};
+  TfrmCreateConnection create;
+  ApplyCreateTexts(lag, create);
+  TfrmJoinConnection join;
+  ApplyJoinTexts(lag, join);
+  TfrmClose close;
+  close.ApplyTexts(CloseTexts(lag), false);
+  TfrmSetting setting(reg);
+  setting.ApplyTexts(SettingTexts(lag), false);
+  TfrmAppearance appearance(dm, reg);
+  ApplyAppearanceTexts(lag, appearance);
+  TfrmStatistics statistics;
+  TfrmPlayerManager players;
+  TfrmHelpRules help(false);
+  TfrmIndexPlay bid(true, 8, {"Choose the game to ensure", "Pass"}, false);
+  TfrmSelectTricks kingdom(kingdoms);
+  TfrmSelectKindCard trump(suits);
+  TfrmTarneeb41Rules rules(0, Tarneeb41RulesTexts(lag), false);
+  QWidget* const windows[] = {&create,  &join, &close, &setting, &appearance, &statistics,
+                              &players, &help, &bid,   &kingdom, &trump,      &rules};
+  for (QWidget* window : windows) {
+    SCOPED_TRACE(window->metaObject()->className());
+    window->show();
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+      const bool works =
+          qobject_cast<QAbstractButton*>(control) || qobject_cast<QLineEdit*>(control) ||
+          qobject_cast<QAbstractSlider*>(control) ||
+          (qobject_cast<QAbstractItemView*>(control) && !qobject_cast<QHeaderView*>(control)) ||
+          qobject_cast<TAcgKingdomTile*>(control);
+      if (!works || PartOfAView(control) || !control->isVisibleTo(window)) continue;
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+      ASSERT_NE(face, nullptr);
+      EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty())
+          << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
+    window->hide();
   }
 }
 

@@ -163,6 +163,41 @@ TEST(SelectTricks, ArabicCaptionsAndRightToLeft) {
   }
 }
 
+// A kingdom is picked and confirmed with the keys alone: the arrows go left and right as the row
+// stands on screen, from the reading side, past a used kingdom, and stop at the row's ends.
+TEST(SelectTricks, ArrowsMoveThePickAsSeenAndEnterConfirmsIt) {
+  struct Case {
+    bool arabic;
+    std::vector<Qt::Key> keys;
+    std::vector<int> picks;  // the pick after each key
+  };
+  const Case cases[] = {
+      {false,
+       {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left},
+       {kgHeartKing, kgDiamonds, kgCollection, kgDiamonds, kgHeartKing, kgHeartKing}},
+      {true,
+       {Qt::Key_Right, Qt::Key_Left, Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right},
+       {kgHeartKing, kgDiamonds, kgCollection, kgDiamonds, kgHeartKing, kgHeartKing}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arabic);
+    TfrmSelectTricks dialog(Choice({kgQueens}, c.arabic));
+    dialog.show();
+    QWidget* focus = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+    for (std::size_t i = 0; i < c.keys.size(); ++i) {
+      QTest::keyClick(focus, c.keys[i]);
+      EXPECT_EQ(dialog.SelectedCode(), c.picks[i]) << "after key " << i;
+      EXPECT_EQ(Framed(dialog), (std::vector<int>{kgQueens, c.picks[i]})) << "after key " << i;
+    }
+    QTest::keyClick(focus, Qt::Key_Right);
+    QTest::keyClick(focus, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.SelectedCode(), c.arabic ? kgHeartKing : kgDiamonds);
+    EXPECT_EQ(dialog.Tile(kgTrex)->accessibleName(), "Trex");
+  }
+}
+
 TEST(SelectTricks, DeckPicturesLoadWhenPresentAndMissingOnesAreDrawn) {
   QTemporaryDir deck;
   ASSERT_TRUE(deck.isValid());

@@ -250,6 +250,43 @@ TEST(IndexPlay, DoubleClickAnswersTheBidAndAnyOtherCloseThePreselectedValue) {
   }
 }
 
+// A bid is made with the keys alone: the arrows ring a line, Enter or Space bids it; with no
+// line rung, Enter answers as the dialog's default does.
+TEST(IndexPlay, ArrowsRingALineAndEnterOrSpaceBidsIt) {
+  struct Case {
+    const char* name;
+    bool is63;
+    int reference;
+    std::vector<Qt::Key> keys;
+    int answer;
+  };
+  const Case cases[] = {
+      {"41 down twice and up",
+       false,
+       0,
+       {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Return},
+       3},
+      {"41 up at the top stays", false, 30, {Qt::Key_Up, Qt::Key_Up, Qt::Key_Space}, 3},
+      {"63 space on a line", true, 8, {Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}, 10},
+      {"63 enter with no line passes", true, 8, {Qt::Key_Return}, TfrmIndexPlay::Pass},
+      {"63 down past the last line",
+       true,
+       11,
+       {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Enter},
+       13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TfrmIndexPlay dialog(c.is63, c.reference, BidTexts("Choose the game to ensure", false), false);
+    dialog.show();
+    for (const Qt::Key key : c.keys) {
+      QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, key);
+    }
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.Answer(), c.answer);
+  }
+}
+
 // Over a table the bid dialog stands clear of South's name and hand, so the person reads the
 // cards while bidding.
 TEST(IndexPlay, StandsClearOfSouthsHand) {
@@ -463,6 +500,23 @@ TEST(SelectKindCard, ArabicButtonCaptionsAreNotSmallerThanEnglishOnes) {
   ASSERT_GT(latin, 0);
   EXPECT_GE(InkRows(arabic.OkButton()), latin);
   EXPECT_GE(InkRows(bid.PassButton()), latin);
+}
+
+// The trump is chosen with the keys alone, and each tile carries its suit's name.
+TEST(SelectKindCard, ArrowsPickASuitAndSpaceConfirmsIt) {
+  TfrmSelectKindCard dialog(SuitChoice());
+  dialog.show();
+  QWidget* focus = dialog.focusWidget() ? dialog.focusWidget() : &dialog;
+  QTest::keyClick(focus, Qt::Key_Right);
+  EXPECT_EQ(dialog.SelectedSuit(), SuitClub);
+  QTest::keyClick(focus, Qt::Key_Right);
+  EXPECT_EQ(dialog.SelectedSuit(), SuitDiamond);
+  EXPECT_TRUE(dialog.isVisible());
+  QTest::keyClick(focus, Qt::Key_Space);
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(dialog.SelectedSuit(), SuitDiamond);
+  EXPECT_EQ(dialog.Tile(SuitSpade)->accessibleName(), "Spades");
 }
 
 TEST(SelectKindCard, HostAnswersTheSuitOrNothingWhenClosedWithout) {
