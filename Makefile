@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 
-.PHONY: all deps configure build run test bench deb format clean
+.PHONY: all deps configure build run test bench deb format clean fuzz
 
 all: build
 
@@ -37,3 +37,48 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The whole test suite and a short match of every variant under the address and undefined-behaviour
+# sanitizers, in a build folder of their own. -O1 keeps the build and the runs short; the
+# benchmarks add only build time. Leaks that belong to the libraries are listed, each with its
+# reason, in scripts/lsan.supp.
+.PHONY: asan
+ASAN_DIR ?= build-asan
+ASAN_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+ASAN_ENV = QT_QPA_PLATFORM=offscreen \
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
+ASAN_VARIANTS = trex trex-company tarneeb41 tarneeb41-company tarneeb63
+
+asan: deps
+	cmake -S . -B $(ASAN_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_CXX_FLAGS="$(ASAN_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(ASAN_FLAGS)" -DCMAKE_SHARED_LINKER_FLAGS="$(ASAN_FLAGS)" \
+	  -DZELVAR_BUILD_BENCH=OFF
+	$(ASAN_ENV) cmake --build $(ASAN_DIR) -j$(JOBS)
+	cd $(ASAN_DIR) && $(ASAN_ENV) ctest --output-on-failure -j$(JOBS)
+	for game in $(ASAN_VARIANTS); do \
+	  $(ASAN_ENV) $(ASAN_DIR)/zelvar-sim --game $$game --level 5 --matches 20 || exit 1; \
+	  $(ASAN_ENV) $(ASAN_DIR)/zelvar-sim --game $$game --lan 3 --matches 2 || exit 1; \
+	done
+
+# The libFuzzer targets of fuzz/ (clang, address and undefined-behaviour sanitizers), each run
+# for FUZZ_SECONDS from its seeds and dictionary, one after the other. What a run adds to a corpus
+# and any crash go to FUZZ_WORK, outside the tree. Not part of test.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_WORK ?= /tmp/zelvar-fuzz
+FUZZ_TARGETS = pairs receive_buffer client master load
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DZELVAR_FUZZ=ON -DZELVAR_BUILD_TESTS=OFF -DZELVAR_BUILD_BENCH=OFF
+	cmake --build $(FUZZ_DIR) -j$(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	for target in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_WORK)/$$target && \
+	  $(FUZZ_DIR)/fuzz/fuzz_$$target $(FUZZ_WORK)/$$target fuzz/corpus/$$target \
+	    -dict=fuzz/$$target.dict -max_total_time=$(FUZZ_SECONDS) -runs=10000000 -timeout=25 \
+	    -rss_limit_mb=2048 -artifact_prefix=$(FUZZ_WORK)/$$target- -print_final_stats=1 \
+	    || exit 1; \
+	done

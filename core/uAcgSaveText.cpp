@@ -113,36 +113,6 @@ void FromSaved(TAcgCard& card, const SavedCard& saved) {
   card.TrickNumber = saved.TrickNumber;
 }
 
-std::unique_ptr<SavedGame> Snapshot(const TAcgManager& m) {
-  auto game = std::make_unique<SavedGame>();
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    game->Cards[i] = ToSaved(m.Cards[i]);
-    game->Played[i] = ToSaved(m.PlayedCards[i]);
-  }
-  game->TypePlay = m.TypePlay();
-  game->LevelDraw = m.LevelDraw;
-  game->CurrentSeat = m.CurrentSeat;
-  game->FirstSeat = m.FirstSeat;
-  game->StatePlay = m.StatePlay();
-  game->Taken = m.Taken;
-  game->Bids = m.Bids;
-  game->PlayedCount = m.PlayedCount();
-  game->TrumpSuit = m.TrumpSuit;
-  game->TwosSplit = m.TwosSplit;
-  game->KingdomUsed = m.KingdomUsed;
-  game->MatchFirstSeat = m.MatchFirstSeat;
-  game->HistoryCount = m.HistoryCount;
-  game->Is63 = m.Is63;
-  game->IsMulti = m.IsMulti;
-  for (int n = 1; n <= MaxHistory; ++n) {
-    const TAcgHistoryRecord record = m.GetHistoryRecord(n);
-    game->History[n] = {record.Used, record.Owner, record.Contract, record.Points};
-  }
-  game->SeatNames = m.SeatNames;
-  game->Scores = m.Scores;
-  return game;
-}
-
 // What a NewGame leaves of the running match; the text writes over it.
 std::unique_ptr<SavedGame> FreshGame(const TAcgManager& m) {
   auto game = Snapshot(m);
@@ -173,6 +143,11 @@ class SavedGameReader {
   void Read(std::string_view text) {
     while (const auto pair = TakePair(text)) Apply(pair->Key, pair->Value);
   }
+  // The scores are written last: a text cut short anywhere has lost at least one of them.
+  bool Whole() const {
+    return std::all_of(FScoreRead.begin() + scEast, FScoreRead.end(),
+                       [](bool read) { return read; });
+  }
 
  private:
   void Apply(std::string_view key, std::string_view value) {
@@ -193,6 +168,7 @@ class SavedGameReader {
     SetSeatValue(TakenKeys, key, value, FGame.Taken);
     SetSeatValue(BidKeys, key, value, FGame.Bids);
     SetSeatValue(ScoreKeys, key, value, FGame.Scores);
+    for (const auto& entry : ScoreKeys) FScoreRead[entry.Seat] |= entry.Key == key;
     for (const auto& entry : SeatNameKeys) {
       if (entry.Key == key) FGame.SeatNames[entry.Seat] = CutSeatName(value);
     }
@@ -235,6 +211,7 @@ class SavedGameReader {
   // An indexed value without "^" keeps the index of the indexed pair before it.
   std::int32_t FIndex = 0;
   std::int32_t FPlayedIndex = 0;
+  TAcgPerSeat<bool> FScoreRead{};
 };
 
 // --- Writing.
@@ -298,6 +275,36 @@ std::string WriteMatch(const SavedGame& game) {
 
 }  // namespace
 
+std::unique_ptr<SavedGame> Snapshot(const TAcgManager& m) {
+  auto game = std::make_unique<SavedGame>();
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    game->Cards[i] = ToSaved(m.Cards[i]);
+    game->Played[i] = ToSaved(m.PlayedCards[i]);
+  }
+  game->TypePlay = m.TypePlay();
+  game->LevelDraw = m.LevelDraw;
+  game->CurrentSeat = m.CurrentSeat;
+  game->FirstSeat = m.FirstSeat;
+  game->StatePlay = m.StatePlay();
+  game->Taken = m.Taken;
+  game->Bids = m.Bids;
+  game->PlayedCount = m.PlayedCount();
+  game->TrumpSuit = m.TrumpSuit;
+  game->TwosSplit = m.TwosSplit;
+  game->KingdomUsed = m.KingdomUsed;
+  game->MatchFirstSeat = m.MatchFirstSeat;
+  game->HistoryCount = m.HistoryCount;
+  game->Is63 = m.Is63;
+  game->IsMulti = m.IsMulti;
+  for (int n = 1; n <= MaxHistory; ++n) {
+    const TAcgHistoryRecord record = m.GetHistoryRecord(n);
+    game->History[n] = {record.Used, record.Owner, record.Contract, record.Points};
+  }
+  game->SeatNames = m.SeatNames;
+  game->Scores = m.Scores;
+  return game;
+}
+
 std::string TAcgManager::BuildSaveText() const {
   if (IsClient() || LevelDraw == ldNone || IsIdle()) return {};
   const auto game = Snapshot(*this);
@@ -316,8 +323,11 @@ bool TAcgManager::LoadSaveText(const std::string& text) {
     return true;
   }
   const auto game = FreshGame(*this);
-  SavedGameReader(*game).Read(text);
-  if (const std::string why = SavedGameRefusal(*game); !why.empty()) {
+  SavedGameReader reader(*game);
+  reader.Read(text);
+  std::string why = SavedGameRefusal(*game);
+  if (why.empty() && !reader.Whole()) why = "cut short";
+  if (!why.empty()) {
     AddLog("Saved game refused - " + why);
     ShowAcgMessage(Text(TAcgText::SettingsError));
     return false;

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "uAcgManager.h"
@@ -57,6 +58,9 @@ inline bool InRange(std::int32_t value, std::int32_t low, std::int32_t high) {
 }
 
 inline bool InPile(std::int32_t index) { return InRange(index, 1, CardsInDeck); }
+
+// The manager's match as a saved text would describe it.
+std::unique_ptr<SavedGame> Snapshot(const TAcgManager& m);
 
 // Why the described position could not have been reached by play, or empty when it could.
 std::string SavedGameRefusal(const SavedGame& game);

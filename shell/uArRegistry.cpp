@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <limits>
 #include <optional>
@@ -16,6 +17,20 @@ QString ProgramName() {
 }
 
 QString OrProgramName(const QString& part) { return part.isEmpty() ? ProgramName() : part; }
+
+// A program killed while it wrote the store can leave its lock file behind. Qt takes over the lock
+// of a program that is gone, but not that of one killed before it wrote its name into the file:
+// every write would wait half a minute for it. Here a lock that old is taken over after a second
+// and a half, and a program that holds the lock is waited for as Qt would.
+constexpr int AbandonedLockMs = 1500;
+
+void TakeOverAbandonedLock(const QString& storeFile) {
+  const QString name = storeFile + QLatin1String(".lock");
+  if (!QFileInfo::exists(name)) return;
+  QLockFile lock(name);
+  lock.setStaleLockTime(AbandonedLockMs);
+  if (lock.tryLock(2 * AbandonedLockMs)) lock.unlock();
+}
 
 bool IsInt32(qint64 value) {
   return value >= std::numeric_limits<qint32>::min() && value <= std::numeric_limits<qint32>::max();
@@ -153,6 +168,7 @@ bool TArRegistry::WriteValue(const QString& name, const QVariant& value) const {
   if (!storable) return false;
   QSettings store(OrProgramName(FOrganization), OrProgramName(FApplication));
   if (store.status() != QSettings::NoError) return false;
+  TakeOverAbandonedLock(store.fileName());
   store.setValue(name, *storable);
   store.sync();
   return store.status() == QSettings::NoError;

@@ -2,23 +2,13 @@
 // its own turn driver, play whole matches; joins are refused as they should be; a player or the
 // master leaving never hangs the game; and a seated client that cheats changes nothing.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QTcpSocket>
-#include <algorithm>
-#include <chrono>
 #include <sstream>
 #include <string>
 
+#include "LanFixtures.h"
 #include "core/uAcgPairs.h"
-#include "net/uArServerSocket.h"
-#include "sim/uSimLan.h"
-#include "support/Fixtures.h"
 #include "support/Hands.h"
-#include "support/TestHost.h"
-#include "tarneeb/uAcgTarneeb.h"
 
 namespace zelvar {
 namespace {
@@ -28,33 +18,12 @@ using sim::TSimGame;
 using sim::TSimLan;
 using sim::TSimOptions;
 
-// Ports of this process only, so that test programs run side by side do not meet.
-int FirstPort() { return 23000 + static_cast<int>(getpid() % 4000) * 5; }
-
-TSimOptions Options(TSimGame game) {
-  TSimOptions options;
-  options.Game = game;
-  options.NilGuids = true;
-  return options;
-}
-
-// Runs the sockets until done answers true, failing the test if the network stays silent.
-void PumpUntil(const std::function<bool()>& done) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!done()) {
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the network stalled";
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-}
-
-// Runs the table's steps, the sockets working between them, until done answers true or no step
-// is left.
-void StepUntil(TSimLan& lan, const std::function<bool()>& done) {
-  PumpUntil([&] { return done() || !lan.Step(); });
-}
-void StepToTheEnd(TSimLan& lan) {
-  StepUntil(lan, [] { return false; });
-}
+using test::FirstPort;
+using test::Options;
+using test::PumpAWhile;
+using test::PumpUntil;
+using test::StepToTheEnd;
+using test::StepUntil;
 
 struct TMatchCase {
   TSimGame Game;
@@ -159,63 +128,9 @@ TEST_F(LanJoin, AClientWhoseMasterLeavesIsToldAndReturnsToTheStartPage) {
 }
 
 // A seated player that writes its own messages: it may send anything at all.
-class LanHostile : public ::testing::Test {
+class LanHostile : public test::SeatedPeerTest {
  protected:
-  struct NetHost : test::TestHost {
-    std::unique_ptr<TAcgServerSocket> NewServerSocket() override {
-      return std::make_unique<TArServerSocket>();
-    }
-  };
-
-  void SetUp() override {
-    SetRandomState(0);
-    game.SetManager(&m);
-    m.SetTypePlay(tpTarneeb);
-    test::DealByHolders(m.Cards, test::DealtHolders);
-    m.LevelDraw = ldPlay;
-    m.CurrentSeat = m.FirstSeat = scEast;
-    m.TrumpSuit = SuitHeart;
-    for (int port = FirstPort() + 2; port < FirstPort() + 5 && !m.IsMaster(); ++port) {
-      m.PortConnection = port;
-      m.SetTypeConnection(tcMaster);
-    }
-    ASSERT_TRUE(m.IsMaster());
-    peer.connectToHost("127.0.0.1", static_cast<quint16>(m.PortConnection));
-    Pump([this] { return peer.state() == QAbstractSocket::ConnectedState; });
-    Send("Zelvar_ZizuRerer=01;03=52846551;");
-    Pump([this] { return m.IsRemoteSeat(scEast); });
-    m.Turns().Run([this] { m.Turns().PlayOn(); });
-    ASSERT_EQ(m.Turns().WaitingSeat(), scEast);
-  }
-
-  void Send(const std::string& text) {
-    peer.write(text.data(), static_cast<qint64>(text.size()));
-    peer.flush();
-  }
   void Pump(const std::function<bool()>& done) { PumpUntil(done); }
-  // Lets a read reach the master on its own.
-  void PumpAWhile() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-    PumpUntil([until] { return std::chrono::steady_clock::now() > until; });
-  }
-  // Where the peer's table shows the card.
-  int ViewOf(int index) const {
-    const auto order = m.ViewOrder(scEast);
-    return static_cast<int>(std::find(order.begin() + 1, order.end(), index) - order.begin());
-  }
-  int FirstCardOf(TAcgSeat seat) const {
-    for (int i = 1; i <= CardsInDeck; ++i) {
-      if (m.Cards[i].State == seat) return i;
-    }
-    return 0;
-  }
-
-  // The application object comes before any socket.
-  const sim::TSimLanSockets sockets = LoopbackSockets();
-  NetHost host;
-  TAcgManager m{host};
-  TAcgTarneeb game;
-  QTcpSocket peer;
 };
 
 TEST_F(LanHostile, NothingButItsOwnLegalCardAtItsTurnIsTaken) {
