@@ -13,6 +13,7 @@ packages=(
   fonts-noto-core fonts-dejavu-core
   xvfb xauth imagemagick xdotool
   clang-format
+  clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file
 )
 

@@ -44,6 +44,7 @@ std::string EnglishText(TAcgText id) {
     case TAcgText::IndexPlayCaption: return "Choose the game to ensure";
     case TAcgText::CommunicationError: return " Communication error ";
     case TAcgText::MasterLeft: return "The host has left the game";
+    case TAcgText::Pass: return "Pass";
   }
   return {};
 }

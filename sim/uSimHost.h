@@ -28,8 +28,14 @@ class TSimHost : public TAcgHost {
   // While set, the game stops where it would go on: every step after a pause is dropped.
   bool Stopped = false;
 
+  // Called at every pause, where the game rests between two steps.
+  std::function<void()> OnPause;
+
   // No pause waits: the turn driver runs the next step at once.
-  bool After(int, const std::function<void()>&) override { return Stopped; }
+  bool After(int, const std::function<void()>&) override {
+    if (OnPause) OnPause();
+    return Stopped;
+  }
   TAcgDateTime LocalNow() override;
   std::string Text(TAcgText id) override { return EnglishText(id); }
   std::string NewGuidText() override;

@@ -233,7 +233,15 @@ void TSimLan::CheckTables() {
         }
         return true;
       },
-      [this] { ++FStats.Checks; }, "every client's table to agree with the master's");
+      [this] {
+        ++FStats.Checks;
+        if (!FMaster.Options().Invariants) return;
+        TSimRunner::CheckInvariants(Master(), "the master");
+        for (int n = 0; n < Clients(); ++n) {
+          TSimRunner::CheckInvariants(Client(n).Manager, "client " + std::to_string(n + 1));
+        }
+      },
+      "every client's table to agree with the master's");
 }
 
 }  // namespace zelvar::sim

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/uAcgInvariants.h"
+
 namespace zelvar::sim {
 
 namespace {
@@ -35,6 +37,7 @@ void TSimRunner::Wire() {
   if (FOptions.Checks) FManager.OnPostionMatrixEvent = [this](bool) { CheckTable(); };
   FManager.DealRecordedListener = [this] { OnScored(); };
   FHost.OnWinner = [this](const std::string& text) { OnWinner(text); };
+  if (FOptions.Invariants) FHost.OnPause = [this] { CheckInvariants(FManager, "the table"); };
   if (FOptions.Trace) {
     FManager.LogListener = [this](std::string_view text, bool important) {
       FTrace << "LOG " << (important ? 1 : 0) << ' ' << text << '\n';
@@ -136,6 +139,11 @@ void TSimRunner::OnWinner(const std::string& text) {
   FTrace << "MATCH " << FMatch << ' ' << FDeal;
   for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) FTrace << ' ' << FManager.Scores[seat];
   FTrace << ' ' << text << '\n';
+}
+
+void TSimRunner::CheckInvariants(const TAcgManager& manager, const std::string& whose) {
+  const auto breaches = manager.IsClient() ? TableBreaches(manager) : InvariantBreaches(manager);
+  if (!breaches.empty()) throw TSimBreach("invariant broken at " + whose + ": " + breaches.front());
 }
 
 void TSimRunner::CheckDeck() {

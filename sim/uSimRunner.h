@@ -27,6 +27,8 @@ struct TSimOptions {
   bool Trace = false;
   // The rule checks after every refresh; benchmarks of the game alone leave them out.
   bool Checks = true;
+  // The manager's invariants at every pause; the first breach stops the simulator.
+  bool Invariants = false;
 };
 
 struct TSimResult {
@@ -50,8 +52,11 @@ class TSimRunner {
   // with the rule checks on; false when the text is refused.
   bool PlayOn(const std::string& saveText, int deals);
   const TSimResult& Result() const { return FResult; }
+  const TSimOptions& Options() const { return FOptions; }
   TAcgManager& Manager() { return FManager; }
   TSimHost& Host() { return FHost; }
+  // Throws TSimBreach naming the first invariant the manager breaks.
+  static void CheckInvariants(const TAcgManager& manager, const std::string& whose);
 
  private:
   void Wire();

@@ -26,6 +26,9 @@ constexpr const char* Usage =
     "  --clock \"YYYY-MM-DD HH:MM:SS\"  every reading of the clock gives this moment\n"
     "  --nil-guids                every GUID is {00000000-0000-0000-0000-000000000000}\n"
     "  --trace                    print every log line, deal, score and match result\n"
+    "  --invariants               check the manager's invariants at every pause (and every\n"
+    "                             table of the LAN mode at each remote turn); stop at the\n"
+    "                             first breach\n"
     "  --lan 1..3                 that many remote players play their seats over loopback\n"
     "                             sockets, and every client's table is checked against the\n"
     "                             master's\n"
@@ -94,6 +97,8 @@ TCommandLine Parse(int argc, char** argv) {
       line.Options.NilGuids = true;
     } else if (arg == "--trace") {
       line.Options.Trace = true;
+    } else if (arg == "--invariants") {
+      line.Options.Invariants = true;
     } else if (arg == "--lan") {
       line.Lan = ParseCount(value(), 1, 3, "remote player count");
     } else if (arg == "--port") {
