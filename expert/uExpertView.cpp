@@ -1,0 +1,159 @@
+#include "expert/uExpertView.h"
+
+#include "core/uAcgManager.h"
+
+namespace zelvar::expert {
+
+namespace {
+
+bool IsCard(const TAcgCard& card) { return CardNumberOf(card) != 0; }
+int BitOf(const TAcgCard& card) { return CardBit(card.Suit, card.Rank); }
+
+// The suits each seat failed to follow in the tricks collected this deal.
+void MarkShownOut(const TAcgManager& m, TExpertView& view) {
+  std::array<int, CardsInHand> led{};
+  const int played = m.PlayedCount() < CardsInDeck ? m.PlayedCount() : CardsInDeck;
+  for (int k = 1; k <= played; ++k) {
+    const TAcgCard& card = m.GetPlayedCard(k);
+    if (card.TrickOrder == 1 && card.TrickNumber >= 0 && card.TrickNumber < CardsInHand)
+      led[card.TrickNumber] = card.Suit;
+  }
+  for (int k = 1; k <= played; ++k) {
+    const TAcgCard& card = m.GetPlayedCard(k);
+    if (!IsHandState(card.State) || !IsCard(card)) continue;
+    view.Played[card.State - 1] |= One(BitOf(card));
+    if (card.TrickNumber < 0 || card.TrickNumber >= CardsInHand) continue;
+    const int suit = led[card.TrickNumber];
+    if (suit >= SuitClub && suit <= SuitHeart && card.Suit != suit)
+      view.Voids[card.State - 1] |= static_cast<std::uint8_t>(1u << (suit - 1));
+  }
+}
+
+// The trick in the centre, replayed in the order it was played.
+bool ReplayCentre(const TAcgManager& m, TExpertView& view) {
+  std::array<int, 5> order{};
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const TAcgCard& card = m.GetCard(i);
+    if (!IsCenterState(card.State) || !IsCard(card)) continue;
+    if (card.TrickOrder < 1 || card.TrickOrder > 3 || order[card.TrickOrder] != 0) return false;
+    order[card.TrickOrder] = i;
+  }
+  TExpertDeal& table = view.Table;
+  for (int position = 1; position <= 3 && order[position] != 0; ++position) {
+    const TAcgCard& card = m.GetCard(order[position]);
+    const int seat = FromCenterState(card.State) - 1;
+    if (position == 1) table.Leader = static_cast<std::uint8_t>(seat);
+    if (seat != table.ToPlay && position > 1) return false;
+    table.ToPlay = static_cast<std::uint8_t>(seat);
+    if (position > 1 && card.Suit - 1 != table.LedBlock)
+      view.Voids[seat] |= static_cast<std::uint8_t>(1u << table.LedBlock);
+    view.Played[seat] |= One(BitOf(card));
+    Play(table, BitOf(card));
+  }
+  return true;
+}
+
+void ReadRules(const TAcgManager& m, TExpertView& view) {
+  TExpertRules& rules = view.Rules;
+  rules.Partners = m.IsMulti;
+  rules.Is63 = m.Is63;
+  const int trump = m.TrumpSuit >= SuitClub && m.TrumpSuit <= SuitHeart ? m.TrumpSuit - 1 : -1;
+  rules.Trump = rules.Contract == TExpertContract::Tarneeb ? trump : -1;
+  view.Table.Trump = static_cast<std::int8_t>(rules.Trump);
+  TAcgSeat declarer = m.FirstSeat;
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+    rules.Bids[seat - 1] = m.GetBid(seat);
+    rules.BidValues[seat - 1] = m.GetBidValue(seat);
+    if (m.GetBid(seat) > 0) declarer = seat;
+    const std::vector<int> offered = OfferedBids(false, m.GetScore(seat));
+    view.LowestBid[seat - 1] = offered.empty() ? 0 : offered.front();
+  }
+  rules.Declarer = IsHandState(declarer) ? declarer - 1 : 0;
+}
+
+}  // namespace
+
+bool ContractOf(const TAcgManager& m, TExpertContract& contract) {
+  if (m.TypePlay() == tpTarneeb) {
+    contract = TExpertContract::Tarneeb;
+    return true;
+  }
+  if (m.TypePlay() != tpTrex) return false;
+  switch (m.StatePlay()) {
+    case spKing: contract = TExpertContract::HeartKing; return true;
+    case spQueen: contract = TExpertContract::Queens; return true;
+    case spDiamonds: contract = TExpertContract::Diamonds; return true;
+    case spCollection: contract = TExpertContract::Collection; return true;
+    case spTrex: contract = TExpertContract::Layout; return true;
+    default: return false;
+  }
+}
+
+void TExpertMemory::Passed(const TAcgManager& m, TAcgSeat seat) {
+  if (!IsHandState(seat) || m.StatePlay() != spTrex) return;
+  TCardSet laid = 0;
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const TAcgCard& card = m.GetCard(i);
+    if (card.State == scTricks && IsCard(card)) laid |= One(BitOf(card));
+  }
+  if (Deal != m.HistoryCount || (Laid & ~laid) != 0) Clear();
+  Deal = m.HistoryCount;
+  Laid = laid;
+  Lacks[seat - 1] |= LayoutFits(laid) & ~laid;
+}
+
+TExpertView ViewOf(const TAcgManager& m, TAcgSeat seat, const TExpertMemory* memory) {
+  TExpertView view;
+  if (!IsHandState(seat) || m.LevelDraw != ldPlay || m.CurrentSeat != seat ||
+      !ContractOf(m, view.Rules.Contract)) {
+    return view;
+  }
+  view.Seat = seat - 1;
+  view.Table.Contract = view.Rules.Contract;
+  ReadRules(m, view);
+  TCardSet seen = 0;
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const TAcgCard& card = m.GetCard(i);
+    // Another seat's card is counted, never looked at.
+    if (IsHandState(card.State) && card.State != seat) {
+      ++view.HandCount[card.State - 1];
+      continue;
+    }
+    if (!IsCard(card)) return view;
+    const int bit = BitOf(card);
+    seen |= One(bit);
+    if (card.State == seat) {
+      ++view.HandCount[seat - 1];
+      view.Own |= One(bit);
+      view.IndexOf[bit] = static_cast<std::uint8_t>(i);
+    } else if (card.State == scTricks) {
+      view.Table.Laid |= One(bit);
+    }
+  }
+  view.Unseen = FullDeck & ~seen;
+  TExpertDeal& table = view.Table;
+  table.Hands[view.Seat] = view.Own;
+  for (int s = 0; s < 4; ++s) table.Taken[s] = static_cast<std::int8_t>(m.GetTaken(s + 1));
+  if (table.Contract == TExpertContract::Layout) {
+    // What was laid at the last pass is still laid: the memory is of this deal.
+    const bool current = memory != nullptr && memory->Deal == m.HistoryCount &&
+                         (memory->Laid & ~view.Table.Laid) == 0;
+    if (current) view.Lacks = memory->Lacks;
+    // Who emptied a hand first is the game's to remember; it cannot change any choice left.
+    for (int s = 0; s < 4; ++s) {
+      if (view.HandCount[s] == 0) table.Place[s] = ++table.Finished;
+    }
+  } else {
+    MarkShownOut(m, view);
+    if (!ReplayCentre(m, view)) return view;
+  }
+  // The trick in the centre must come round to the seat.
+  if (table.InTrick > 0 && table.ToPlay != view.Seat) return view;
+  if (table.InTrick == 0) table.Leader = table.ToPlay = static_cast<std::uint8_t>(view.Seat);
+  int hidden = 0;
+  for (int s = 0; s < 4; ++s) hidden += s == view.Seat ? 0 : view.HandCount[s];
+  view.Valid = view.Own != 0 && hidden == CountOf(view.Unseen);
+  return view;
+}
+
+}  // namespace zelvar::expert

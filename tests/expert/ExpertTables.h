@@ -1,0 +1,138 @@
+// Whole simulated matches with a watcher in front of the game: at every computer decision a test
+// looks at the table as the Expert reads it, and the deal is followed card by card in the
+// engine so that its score can be compared with the one the game records.
+#pragma once
+
+#include <functional>
+#include <sstream>
+
+#include "expert/uExpertView.h"
+#include "sim/uSimRunner.h"
+
+namespace zelvar::test {
+
+using namespace zelvar::expert;
+
+inline const char* VariantName(sim::TSimGame game) {
+  switch (game) {
+    case sim::TSimGame::Trex: return "Trex";
+    case sim::TSimGame::TrexCompany: return "TrexCompany";
+    case sim::TSimGame::Tarneeb41: return "Tarneeb41";
+    case sim::TSimGame::Tarneeb41Company: return "Tarneeb41Company";
+    case sim::TSimGame::Tarneeb63: return "Tarneeb63";
+  }
+  return "";
+}
+
+inline TAcgTypePlay TypeOf(sim::TSimGame game) {
+  return game == sim::TSimGame::Trex || game == sim::TSimGame::TrexCompany ? tpTrex : tpTarneeb;
+}
+
+// Every hand as the engine holds it: only tests and measurements may read them all.
+inline TExpertDeal TrueDeal(const TAcgManager& m, const TExpertView& view) {
+  TExpertDeal deal = view.Table;
+  deal.Hands = {};
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const TAcgCard& card = m.GetCard(i);
+    if (IsHandState(card.State)) deal.Hands[card.State - 1] |= One(CardBit(card.Suit, card.Rank));
+  }
+  return deal;
+}
+
+class TWatchedGame : public TAcgGame {
+ public:
+  // Called at each computer decision, before the game's own player chooses.
+  std::function<void(TAcgManager&, TAcgSeat)> OnDecision;
+  // Called when the game has recorded a deal, with the deal the engine followed.
+  std::function<void(const TAcgManager&, const TExpertDeal&, const TExpertRules&)> OnRecorded;
+  // The layout passes seen this deal.
+  TExpertMemory Memory;
+
+  TWatchedGame(TAcgManager& m, TAcgGame& game, TAcgTypePlay type)
+      : FManager(m), FGame(game), FType(type) {
+    m.RegisterGame(type, this);
+    auto recorded = m.DealRecordedListener;
+    m.DealRecordedListener = [this, recorded] {
+      if (recorded) recorded();
+      if (FFollowing && OnRecorded) OnRecorded(FManager, FDeal, FRules);
+      FFollowing = false;
+    };
+  }
+  ~TWatchedGame() override { FManager.RegisterGame(FType, &FGame); }
+
+  void CutChosen(int index) override { FGame.CutChosen(index); }
+  void StartDeal(TAcgSeat seat) override {
+    FFollowing = false;
+    Memory.Clear();
+    FGame.StartDeal(seat);
+  }
+  bool BeforeTurn() override { return FGame.BeforeTurn(); }
+  const char* WhyStuck() const override { return FGame.WhyStuck(); }
+  int ChooseCard(TAcgSeat seat) override {
+    if (OnDecision) OnDecision(FManager, seat);
+    return FGame.ChooseCard(seat);
+  }
+  void Apply(int index, TAcgSeat seat) override {
+    if (index == -1) Memory.Passed(FManager, seat);
+    if (!FFollowing) Follow(seat);
+    if (FFollowing) {
+      const TAcgCard& card = FManager.GetCard(index > 0 ? index : 1);
+      Play(FDeal, index > 0 ? CardBit(card.Suit, card.Rank) : -1);
+    }
+    FGame.Apply(index, seat);
+  }
+  TAcgTrickEnd ResolveTrick() override { return FGame.ResolveTrick(); }
+  bool EndDeal() override { return FGame.EndDeal(); }
+
+ private:
+  // The first card of a deal: the engine takes the deal from here.
+  void Follow(TAcgSeat seat) {
+    const TExpertView view = ViewOf(FManager, seat);
+    if (!view.Valid || view.Table.InTrick != 0 || view.Table.Laid != 0) return;
+    FDeal = TrueDeal(FManager, view);
+    FRules = view.Rules;
+    FFollowing = true;
+  }
+
+  TAcgManager& FManager;
+  TAcgGame& FGame;
+  TAcgTypePlay FType;
+  TExpertDeal FDeal;
+  TExpertRules FRules;
+  bool FFollowing = false;
+};
+
+// A simulated match of the variant with the watcher in place.
+class TWatchedMatch {
+ public:
+  explicit TWatchedMatch(sim::TSimGame game, int level = 5)
+      : FRunner(Options(game, level), FTrace) {
+    TAcgManager& m = FRunner.Manager();
+    m.SetTypePlay(TypeOf(game));
+    TAcgGame* inner = m.Game();
+    m.SetTypePlay(tpNone);
+    FWatched = std::make_unique<TWatchedGame>(m, *inner, TypeOf(game));
+  }
+  TWatchedGame& Watched() { return *FWatched; }
+  sim::TSimRunner& Runner() { return FRunner; }
+  void Play() { FRunner.PlayMatch(); }
+
+ private:
+  static sim::TSimOptions Options(sim::TSimGame game, int level) {
+    sim::TSimOptions options;
+    options.Game = game;
+    options.Level = level;
+    options.NilGuids = true;
+    options.Clock = TAcgDateTime{2026, 3, 15, 10, 20, 7};
+    return options;
+  }
+  std::ostringstream FTrace;
+  sim::TSimRunner FRunner;
+  std::unique_ptr<TWatchedGame> FWatched;
+};
+
+inline const sim::TSimGame AllVariants[] = {
+    sim::TSimGame::Trex, sim::TSimGame::TrexCompany, sim::TSimGame::Tarneeb41,
+    sim::TSimGame::Tarneeb41Company, sim::TSimGame::Tarneeb63};
+
+}  // namespace zelvar::test
