@@ -18,7 +18,11 @@ constexpr int StepsAfterLoad = 256;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace zelvar;
   fuzz::TFuzzTable table;
-  table.Manager.LoadSaveText(std::string(reinterpret_cast<const char*>(data), size));
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  if (table.Manager.LoadSaveText(text) && table.Host.SettingsErrors != 0) {
+    fuzz::Breach("a deal was given up as unplayable");
+  }
+  table.Host.SettingsErrors = 0;  // a refused text says so, and the table stays as it was
   fuzz::CheckInvariants(table.Manager);
   table.RunSteps(StepsAfterLoad);
   return 0;

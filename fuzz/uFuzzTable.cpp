@@ -44,6 +44,10 @@ bool TFuzzHost::After(int, const std::function<void()>& step) {
 
 std::string TFuzzHost::Text(TAcgText id) { return sim::EnglishText(id); }
 
+void TFuzzHost::ShowAcgMessage(const std::string& text, bool) {
+  if (text == Text(TAcgText::SettingsError)) ++SettingsErrors;
+}
+
 void TFuzzHost::ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answer) {
   for (int code = kgQueens; code <= kgTrex; ++code) {
     if (!choice.Used[code]) {
@@ -78,11 +82,6 @@ TFuzzTable::TFuzzTable() {
   Manager.ComputerPlaysSouth = true;
   Tricks.SetManager(&Manager);
   Tarneeb.SetManager(&Manager);
-  // The rules a computer must keep are kept by the driver; a deal given up after a load means
-  // the loader took a position that cannot be played.
-  Manager.LogListener = [](std::string_view text, bool) {
-    if (text.starts_with("Deal abandoned")) Breach(std::string(text));
-  };
 }
 
 void TFuzzTable::SetVariant(TFuzzVariant variant, int level) {
@@ -95,7 +94,10 @@ void TFuzzTable::SetVariant(TFuzzVariant variant, int level) {
 }
 
 void TFuzzTable::RunSteps(int most) {
-  for (int step = 0; step < most && Host.RunStep(); ++step) CheckInvariants(Manager);
+  for (int step = 0; step < most && Host.RunStep(); ++step) {
+    CheckInvariants(Manager);
+    if (Host.SettingsErrors != 0) Breach("a deal was given up as unplayable");
+  }
 }
 
 }  // namespace zelvar::fuzz

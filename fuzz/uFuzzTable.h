@@ -49,6 +49,8 @@ class TFuzzHost : public TAcgHost {
   // The network sockets this host made, the newest last; the manager owns them.
   TFuzzServer* Server = nullptr;
   TFuzzClient* Client = nullptr;
+  // The settings-error message: a refused load, or a deal given up as unplayable.
+  int SettingsErrors = 0;
 
   // Runs the oldest waiting step; false when none waits.
   bool RunStep();
@@ -58,7 +60,7 @@ class TFuzzHost : public TAcgHost {
   std::string Text(TAcgText id) override;
   std::string NewGuidText() override { return "{00000000-0000-0000-0000-000000000000}"; }
   void ShowErrorBox(const std::string& text) override { Breach("error box: " + text); }
-  void ShowAcgMessage(const std::string&, bool) override {}
+  void ShowAcgMessage(const std::string& text, bool) override;
   void ShowWarning(const std::string&, bool) override {}
   // A person's dialogs answer at once: the first kingdom still open, the lowest bid, hearts.
   void ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answer) override;
@@ -114,7 +116,8 @@ struct TFuzzTable {
   TFuzzTable();
   // Sets the variant up as a new match would; the match itself starts with StartMatch.
   void SetVariant(TFuzzVariant variant, int level);
-  // Runs waiting steps, checking the invariants after each, at most that many.
+  // Runs waiting steps, at most that many, checking the invariants after each; a deal given up
+  // on the way means a position that cannot be played reached the table.
   void RunSteps(int most);
   // Throws away the steps still waiting, as a program closed in a pause would.
   void DropSteps() { Host.Steps.clear(); }
