@@ -138,4 +138,16 @@ int ArrowPick(const std::vector<TAcgKingdomTile*>& row, int picked, int key) {
   return current == pickable.begin() ? picked : (*std::prev(current))->Code();
 }
 
+bool ChooserKey(int key, const std::vector<TAcgKingdomTile*>& row, int picked,
+                const std::function<void(int)>& pick, const std::function<void()>& confirm) {
+  if (key == Qt::Key_Space) {
+    confirm();
+    return true;
+  }
+  const int code = ArrowPick(row, picked, key);
+  if (code == 0) return false;
+  pick(code);
+  return true;
+}
+
 }  // namespace zelvar

@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QSize>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QDialog;
@@ -68,5 +69,9 @@ class TAcgKingdomTile : public QWidget {
 // the nearest pickable tile that way, or the first pickable one in reading order while none is
 // picked. The pick itself when there is nowhere to go; 0 for any other key.
 int ArrowPick(const std::vector<TAcgKingdomTile*>& row, int picked, int key);
+// A chooser's keys: Space confirms, Left and Right move the pick along the row. False for any
+// other key, which the dialog handles as usual.
+bool ChooserKey(int key, const std::vector<TAcgKingdomTile*>& row, int picked,
+                const std::function<void(int)>& pick, const std::function<void()>& confirm);
 
 }  // namespace zelvar

@@ -135,16 +135,10 @@ void TfrmSelectKindCard::ConfirmSelection() {
 }
 
 void TfrmSelectKindCard::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space) {
-    ConfirmSelection();
-    return;
-  }
-  const int code = ArrowPick({FTiles.begin() + 1, FTiles.end()}, FSelected, event->key());
-  if (code == 0) {
-    QDialog::keyPressEvent(event);
-    return;
-  }
-  SelectSuit(code);
+  const bool handled = ChooserKey(
+      event->key(), {FTiles.begin() + 1, FTiles.end()}, FSelected,
+      [this](int code) { SelectSuit(code); }, [this] { ConfirmSelection(); });
+  if (!handled) QDialog::keyPressEvent(event);
 }
 
 void TfrmSelectKindCard::showEvent(QShowEvent* event) {

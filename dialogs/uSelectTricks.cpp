@@ -253,16 +253,10 @@ void TfrmSelectTricks::Confirm() {
 }
 
 void TfrmSelectTricks::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Space) {
-    Confirm();
-    return;
-  }
-  const int code = ArrowPick({FTiles.begin() + 1, FTiles.end()}, FSelected, event->key());
-  if (code == 0) {
-    QDialog::keyPressEvent(event);
-    return;
-  }
-  SelectKingdom(code);
+  const bool handled = ChooserKey(
+      event->key(), {FTiles.begin() + 1, FTiles.end()}, FSelected,
+      [this](int code) { SelectKingdom(code); }, [this] { Confirm(); });
+  if (!handled) QDialog::keyPressEvent(event);
 }
 
 void TfrmSelectTricks::showEvent(QShowEvent* event) {
