@@ -72,12 +72,10 @@ std::vector<TExpertView> ReachedViews(sim::TSimGame game, int matches) {
   sim::TSimRunner runner(options, trace);
   std::vector<TExpertView> views;
   TAcgManager& m = runner.Manager();
-  const TAcgTypePlay type = game == sim::TSimGame::Trex ? tpTrex : tpTarneeb;
-  m.SetTypePlay(type);
-  TAcgGame& inner = *m.Game();
-  m.SetTypePlay(tpNone);
   // The seats are the game's; the Expert only looks at the tables where it would choose.
-  TExpertSeats watcher(m, inner, type, 0);
+  TExpertSeats trexWatcher(m, runner.Trex(), 0);
+  TExpertSeats tarneebWatcher(m, runner.Tarneeb(), 0);
+  TExpertSeats& watcher = game == sim::TSimGame::Trex ? trexWatcher : tarneebWatcher;
   watcher.BeforeChoice = [&](const TAcgManager& table, TAcgSeat seat) {
     const TExpertView view = ViewOf(table, seat);
     if (view.Valid && CountOf(DistinctMoves(view, LegalMoves(view.Table))) > 1)

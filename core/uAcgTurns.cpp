@@ -163,7 +163,9 @@ void TAcgTurns::Play(int index, TAcgSeat seat) {
   m.RefreshTable(true);
   const bool personWatches = m.IsPersonSeat(scSouth) && m.StatePlay() != spTrex;
   const bool complete = personWatches && m.GetTrickCards().Count == SeatCount;
-  Next(complete ? m.PauseTrickHold() : m.PauseLong(), [this] {
+  const int pause = complete ? m.PauseTrickHold() : m.PauseLong();
+  m.Game()->Pausing(pause);
+  Next(pause, [this] {
     FManager.SyncClients();
     PlayOn();
   });
@@ -181,6 +183,7 @@ void TAcgTurns::EndTrick() {
     return;
   }
   m.RefreshTable(true);
+  m.Game()->Pausing(m.PauseShort());
   NextShort([this] { PlayOn(); });
 }
 

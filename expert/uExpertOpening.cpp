@@ -64,17 +64,22 @@ TExpertOutlook WeighOpening(const TExpertOpening& opening, int playouts, TExpert
   return outlook;
 }
 
-double OpeningAdvantage(const TExpertOpening& opening, int playouts, TExpertRandom& random) {
+double RandomHandValue(const TExpertOpening& opening, int playouts, TExpertRandom& random) {
   if (playouts <= 0) return 0;
-  const double own = WeighOpening(opening, playouts, random).Value;
   double any = 0;
-  // A fresh random hand for each play-out: what the contract is worth to the seat on average.
+  // A fresh random hand for each play-out.
   TExpertOpening blind = opening;
   for (int k = 0; k < playouts; ++k) {
     blind.Own = RandomHand(random);
     any += WeighOpening(blind, 1, random).Value;
   }
-  return own - any / playouts;
+  return any / playouts;
+}
+
+double OpeningAdvantage(const TExpertOpening& opening, int playouts, TExpertRandom& random) {
+  if (playouts <= 0) return 0;
+  const double own = WeighOpening(opening, playouts, random).Value;
+  return own - RandomHandValue(opening, playouts, random);
 }
 
 }  // namespace zelvar::expert

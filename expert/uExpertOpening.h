@@ -27,6 +27,9 @@ struct TExpertOutlook {
 
 TExpertOutlook WeighOpening(const TExpertOpening& opening, int playouts, TExpertRandom& random);
 
+// What the contract is worth to the seat holding thirteen cards at random.
+double RandomHandValue(const TExpertOpening& opening, int playouts, TExpertRandom& random);
+
 // How much better the contract is with the seat's own cards than with thirteen cards at random:
 // kingdoms score on different scales, so the owner compares these, not the values.
 double OpeningAdvantage(const TExpertOpening& opening, int playouts, TExpertRandom& random);

@@ -1,8 +1,37 @@
 #include "expert/uExpertSeats.h"
 
+#include <algorithm>
+#include <future>
+
 #include "expert/uExpertRandom.h"
 
 namespace zelvar::expert {
+
+namespace {
+
+// A pause shorter than this leaves no time to think ahead worth the thread.
+constexpr int ShortestThought = 5;
+// Part of the pause left for handing the card over.
+constexpr int ThoughtMargin = 10;
+
+// The same table as far as the seat can see, with the cards where they were.
+bool SameView(const TExpertView& a, const TExpertView& b) {
+  return a.Valid && b.Valid && a.Seat == b.Seat && a.Own == b.Own && a.Unseen == b.Unseen &&
+         a.HandCount == b.HandCount && a.Voids == b.Voids && a.Played == b.Played &&
+         a.Lacks == b.Lacks && a.Table.Centre == b.Table.Centre && a.Table.Laid == b.Table.Laid &&
+         a.Table.Taken == b.Table.Taken && a.Table.ToPlay == b.Table.ToPlay &&
+         a.Rules.Contract == b.Rules.Contract && a.Rules.Trump == b.Rules.Trump &&
+         a.Rules.Bids == b.Rules.Bids && a.IndexOf == b.IndexOf;
+}
+
+}  // namespace
+
+struct TExpertSeats::TAhead {
+  std::uint64_t Match = 0;
+  std::uint64_t Seed = 0;
+  TExpertView View;
+  std::future<TExpertDecision> Decision;
+};
 
 std::uint64_t DecisionSeed(const TAcgManager& m, TAcgSeat seat, std::uint64_t seed) {
   // The deal's number, the cards gone from the hands and the seat: public, and new at each turn.
@@ -26,18 +55,102 @@ TExpertSeats::TExpertSeats(TAcgManager& manager, TAcgGame& game, TAcgTypePlay ty
   FManager.RegisterGame(FType, this);
 }
 
-TExpertSeats::~TExpertSeats() { FManager.RegisterGame(FType, &FGame); }
+TExpertSeats::TExpertSeats(TAcgManager& manager, TAcgTricks& trex, unsigned seats,
+                           TExpertBudget budget, std::uint64_t seed)
+    : TExpertSeats(manager, static_cast<TAcgGame&>(trex), tpTrex, seats, budget, seed) {
+  FTrex = &trex;
+  FGameKingdom = trex.ComputerKingdom;
+  trex.ComputerKingdom = [this](TAcgManager& m, TAcgSeat owner) {
+    const int code =
+        Plays(owner) ? ExpertChooseKingdom(m, owner, FBudget, DecisionSeed(m, owner, FSeed)) : 0;
+    return code != 0 ? code : FGameKingdom(m, owner);
+  };
+}
+
+TExpertSeats::TExpertSeats(TAcgManager& manager, TAcgTarneeb& tarneeb, unsigned seats,
+                           TExpertBudget budget, std::uint64_t seed)
+    : TExpertSeats(manager, static_cast<TAcgGame&>(tarneeb), tpTarneeb, seats, budget, seed) {
+  FTarneeb = &tarneeb;
+  FGameBidder = tarneeb.ComputerBidder;
+  tarneeb.ComputerBidder = [this](TAcgManager& m, TAcgTarneeb& game, TAcgSeat seat) {
+    if (!Plays(seat)) return FGameBidder(m, game, seat);
+    int trump = 0;
+    const int bid = ExpertChooseBid(m, seat, FBudget, DecisionSeed(m, seat, FSeed), &trump);
+    // The declarer names the suit its bid counted on.
+    if (trump != 0) game.SetPreferredTrump(seat, trump);
+    return bid;
+  };
+}
+
+TExpertSeats::~TExpertSeats() {
+  DropAhead();
+  if (FTrex != nullptr) FTrex->ComputerKingdom = FGameKingdom;
+  if (FTarneeb != nullptr) FTarneeb->ComputerBidder = FGameBidder;
+  FManager.RegisterGame(FType, &FGame);
+}
+
+void TExpertSeats::StartDeal(TAcgSeat seat) {
+  DropAhead();
+  FMemory.Clear();
+  FGame.StartDeal(seat);
+}
+
+void TExpertSeats::Apply(int index, TAcgSeat seat) {
+  if (index == -1) FMemory.Passed(FManager, seat);
+  FGame.Apply(index, seat);
+}
+
+void TExpertSeats::DropAhead() {
+  // A thought still running is waited for: it reads nothing but its own copy of the view.
+  if (FAhead && FAhead->Decision.valid()) FAhead->Decision.wait();
+  FAhead.reset();
+}
+
+void TExpertSeats::Pausing(int milliseconds) {
+  if (!ThinkAhead) return;
+  // During the pause over a complete trick, its taker thinks of its lead; the short pause while
+  // the trick is gathered leaves that thought running.
+  TExpertView view = ViewOf(FManager, FManager.CurrentSeat, &FMemory);
+  if (!view.Valid) view = ViewAfterTrick(FManager, &FMemory);
+  const auto seat = static_cast<TAcgSeat>(view.Seat + 1);
+  const std::uint64_t seed = DecisionSeed(FManager, seat, FSeed);
+  if (FAhead && FAhead->Match == FManager.MatchToken() && FAhead->Seed == seed &&
+      SameView(FAhead->View, view)) {
+    return;
+  }
+  DropAhead();
+  if (milliseconds - ThoughtMargin < ShortestThought || !view.Valid || !Plays(seat) ||
+      FManager.IsPersonSeat(seat) || FManager.IsRemoteSeat(seat)) {
+    return;
+  }
+  TExpertBudget budget = FBudget;
+  budget.Milliseconds = std::min(budget.Milliseconds, double(milliseconds - ThoughtMargin));
+  auto ahead = std::make_unique<TAhead>();
+  ahead->Match = FManager.MatchToken();
+  ahead->Seed = seed;
+  ahead->View = view;
+  ahead->Decision = std::async(std::launch::async,
+                               [view, budget, seed] { return ChooseMove(view, budget, seed); });
+  FAhead = std::move(ahead);
+}
 
 int TExpertSeats::ChooseCard(TAcgSeat seat) {
   if (BeforeChoice) BeforeChoice(FManager, seat);
-  if (IsHandState(seat) && ((FSeats >> (seat - 1)) & 1) != 0) {
-    const int card =
-        ExpertChooseCard(FManager, seat, FBudget, DecisionSeed(FManager, seat, FSeed), &FMemory);
-    if (card != 0) {
+  if (Plays(seat)) {
+    const TExpertView view = ViewOf(FManager, seat, &FMemory);
+    if (view.Valid) {
+      const std::uint64_t seed = DecisionSeed(FManager, seat, FSeed);
+      const bool ahead = FAhead && FAhead->Match == FManager.MatchToken() && FAhead->Seed == seed &&
+                         SameView(FAhead->View, view);
+      const TExpertDecision decision =
+          ahead ? FAhead->Decision.get() : ChooseMove(view, FBudget, seed);
+      DropAhead();
       ++Decisions;
-      return card;
+      ThoughtAhead += ahead ? 1 : 0;
+      return decision.Index;
     }
   }
+  DropAhead();
   ++LeftToGame;
   return FGame.ChooseCard(seat);
 }

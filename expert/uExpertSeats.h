@@ -1,13 +1,16 @@
-// Lets the Expert play the cards of some seats in a running game: it stands in front of the
-// game registered for a game type, chooses the cards of its seats, and hands everything else to
-// that game. For measurements (the simulator) until the game offers the level itself.
+// The Expert at some seats of a running game: it stands in front of the game registered for a
+// game type, makes the choices of its seats, and hands everything else to that game.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/uAcgManager.h"
 #include "expert/uExpertChoice.h"
+#include "expert/uExpertContracts.h"
+#include "tarneeb/uAcgTarneeb.h"
+#include "trex/uAcgTricks.h"
 
 namespace zelvar::expert {
 
@@ -21,36 +24,50 @@ std::uint64_t DecisionSeed(const TAcgManager& manager, TAcgSeat seat, std::uint6
 
 class TExpertSeats : public TAcgGame {
  public:
-  // Registers itself for the type in place of the game; the game must outlive it. Seats is a
-  // mask, bit 0 for East to bit 3 for North.
-  TExpertSeats(TAcgManager& manager, TAcgGame& game, TAcgTypePlay type, unsigned seats,
+  // Registers itself in place of the game for its type, and answers the game's kingdom choice or
+  // bid and trump for its seats; the game must outlive it. Seats is a mask, bit 0 for East to
+  // bit 3 for North.
+  TExpertSeats(TAcgManager& manager, TAcgTricks& trex, unsigned seats, TExpertBudget budget = {},
+               std::uint64_t seed = 0);
+  TExpertSeats(TAcgManager& manager, TAcgTarneeb& tarneeb, unsigned seats,
                TExpertBudget budget = {}, std::uint64_t seed = 0);
   ~TExpertSeats() override;
   TExpertSeats(const TExpertSeats&) = delete;
   TExpertSeats& operator=(const TExpertSeats&) = delete;
+
+  unsigned Seats() const { return FSeats; }
+  void SetSeats(unsigned seats) { FSeats = seats; }
+  const TExpertBudget& Budget() const { return FBudget; }
+  void SetBudget(const TExpertBudget& budget) { FBudget = budget; }
+  // The table's pauses: the next card of an Expert seat is weighed on a thread of its own while
+  // the table pauses, within the pause, so that the table never waits longer for it.
+  bool ThinkAhead = false;
+  // What the table showed of the deal so far that the manager does not keep (layout passes).
+  const TExpertMemory& Memory() const { return FMemory; }
 
   // Called at every computer decision before anyone chooses (measurements look at the table).
   std::function<void(const TAcgManager&, TAcgSeat)> BeforeChoice;
   // Decisions the Expert made, and those it left to the game's own player.
   int Decisions = 0;
   int LeftToGame = 0;
+  int ThoughtAhead = 0;  // of the decisions, those weighed during the pause before them
 
   void CutChosen(int index) override { FGame.CutChosen(index); }
-  void StartDeal(TAcgSeat seat) override {
-    FMemory.Clear();
-    FGame.StartDeal(seat);
-  }
+  void StartDeal(TAcgSeat seat) override;
   bool BeforeTurn() override { return FGame.BeforeTurn(); }
   const char* WhyStuck() const override { return FGame.WhyStuck(); }
   int ChooseCard(TAcgSeat seat) override;
-  void Apply(int index, TAcgSeat seat) override {
-    if (index == -1) FMemory.Passed(FManager, seat);
-    FGame.Apply(index, seat);
-  }
+  void Apply(int index, TAcgSeat seat) override;
   TAcgTrickEnd ResolveTrick() override { return FGame.ResolveTrick(); }
   bool EndDeal() override { return FGame.EndDeal(); }
+  void Pausing(int milliseconds) override;
 
  private:
+  TExpertSeats(TAcgManager& manager, TAcgGame& game, TAcgTypePlay type, unsigned seats,
+               TExpertBudget budget, std::uint64_t seed);
+  bool Plays(TAcgSeat seat) const { return IsHandState(seat) && ((FSeats >> (seat - 1)) & 1) != 0; }
+  void DropAhead();
+
   TAcgManager& FManager;
   TAcgGame& FGame;
   TAcgTypePlay FType;
@@ -58,6 +75,13 @@ class TExpertSeats : public TAcgGame {
   TExpertBudget FBudget;
   std::uint64_t FSeed;
   TExpertMemory FMemory;
+  TAcgTricks* FTrex = nullptr;
+  TAcgTarneeb* FTarneeb = nullptr;
+  std::function<int(TAcgManager&, TAcgSeat)> FGameKingdom;
+  TAcgBidder FGameBidder;
+  // The card weighed during the last pause, for the seat and the table it was weighed on.
+  struct TAhead;
+  std::unique_ptr<TAhead> FAhead;
 };
 
 }  // namespace zelvar::expert

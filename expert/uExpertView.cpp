@@ -29,17 +29,25 @@ void MarkShownOut(const TAcgManager& m, TExpertView& view) {
   }
 }
 
-// The trick in the centre, replayed in the order it was played.
-bool ReplayCentre(const TAcgManager& m, TExpertView& view) {
-  std::array<int, 5> order{};
+// The cards in the centre by the order they were played; false when that order is broken.
+bool CentreOrder(const TAcgManager& m, int most, std::array<int, 5>& order) {
+  order = {};
   for (int i = 1; i <= CardsInDeck; ++i) {
     const TAcgCard& card = m.GetCard(i);
     if (!IsCenterState(card.State) || !IsCard(card)) continue;
-    if (card.TrickOrder < 1 || card.TrickOrder > 3 || order[card.TrickOrder] != 0) return false;
+    if (card.TrickOrder < 1 || card.TrickOrder > most || order[card.TrickOrder] != 0) return false;
     order[card.TrickOrder] = i;
   }
+  return true;
+}
+
+// The trick in the centre, replayed in the order it was played: an open trick, or with
+// complete, a complete one, which the replay resolves.
+bool ReplayCentre(const TAcgManager& m, TExpertView& view, bool complete) {
+  std::array<int, 5> order{};
+  if (!CentreOrder(m, complete ? 4 : 3, order) || (complete && order[4] == 0)) return false;
   TExpertDeal& table = view.Table;
-  for (int position = 1; position <= 3 && order[position] != 0; ++position) {
+  for (int position = 1; position <= 4 && order[position] != 0; ++position) {
     const TAcgCard& card = m.GetCard(order[position]);
     const int seat = FromCenterState(card.State) - 1;
     if (position == 1) table.Leader = static_cast<std::uint8_t>(seat);
@@ -102,10 +110,13 @@ void TExpertMemory::Passed(const TAcgManager& m, TAcgSeat seat) {
   Lacks[seat - 1] |= LayoutFits(laid) & ~laid;
 }
 
-TExpertView ViewOf(const TAcgManager& m, TAcgSeat seat, const TExpertMemory* memory) {
+namespace {
+
+// The seat's view; with trickDone, of the table once the complete trick in the centre is taken.
+TExpertView BuildView(const TAcgManager& m, TAcgSeat seat, const TExpertMemory* memory,
+                      bool trickDone) {
   TExpertView view;
-  if (!IsHandState(seat) || m.LevelDraw != ldPlay || m.CurrentSeat != seat ||
-      !ContractOf(m, view.Rules.Contract)) {
+  if (!IsHandState(seat) || m.LevelDraw != ldPlay || !ContractOf(m, view.Rules.Contract)) {
     return view;
   }
   view.Seat = seat - 1;
@@ -145,15 +156,44 @@ TExpertView ViewOf(const TAcgManager& m, TAcgSeat seat, const TExpertMemory* mem
     }
   } else {
     MarkShownOut(m, view);
-    if (!ReplayCentre(m, view)) return view;
+    if (!ReplayCentre(m, view, trickDone)) return view;
   }
   // The trick in the centre must come round to the seat.
   if (table.InTrick > 0 && table.ToPlay != view.Seat) return view;
   if (table.InTrick == 0) table.Leader = table.ToPlay = static_cast<std::uint8_t>(view.Seat);
   int hidden = 0;
   for (int s = 0; s < 4; ++s) hidden += s == view.Seat ? 0 : view.HandCount[s];
-  view.Valid = view.Own != 0 && hidden == CountOf(view.Unseen);
+  view.Valid = view.Own != 0 && hidden == CountOf(view.Unseen) && !table.Over;
   return view;
+}
+
+}  // namespace
+
+TExpertView ViewOf(const TAcgManager& m, TAcgSeat seat, const TExpertMemory* memory) {
+  if (m.CurrentSeat != seat) return {};
+  return BuildView(m, seat, memory, false);
+}
+
+TExpertView ViewAfterTrick(const TAcgManager& m, const TExpertMemory* memory) {
+  TExpertContract contract{};
+  std::array<int, 5> order{};
+  if (m.LevelDraw != ldPlay || !ContractOf(m, contract) || contract == TExpertContract::Layout ||
+      !CentreOrder(m, 4, order) || order[4] == 0) {
+    return {};
+  }
+  // Who takes the trick, by the rules the play-outs follow.
+  TExpertDeal trick;
+  trick.Contract = contract;
+  trick.Trump = static_cast<std::int8_t>(m.TrumpSuit >= SuitClub && m.TrumpSuit <= SuitHeart &&
+                                                 contract == TExpertContract::Tarneeb
+                                             ? m.TrumpSuit - 1
+                                             : -1);
+  trick.ToPlay = static_cast<std::uint8_t>(FromCenterState(m.GetCard(order[1]).State) - 1);
+  for (int position = 1; position <= 4; ++position) {
+    const TAcgCard& card = m.GetCard(order[position]);
+    Play(trick, BitOf(card));
+  }
+  return BuildView(m, static_cast<TAcgSeat>(trick.ToPlay + 1), memory, true);
 }
 
 }  // namespace zelvar::expert

@@ -51,6 +51,10 @@ struct TExpertMemory {
 TExpertView ViewOf(const TAcgManager& manager, TAcgSeat seat,
                    const TExpertMemory* memory = nullptr);
 
+// The view of the seat that takes the complete trick in the centre, as it will lead once the
+// trick is gathered; not Valid when the centre holds no complete trick or the deal ends with it.
+TExpertView ViewAfterTrick(const TAcgManager& manager, const TExpertMemory* memory = nullptr);
+
 // The contract of the manager's deal in play, as the engine names it.
 bool ContractOf(const TAcgManager& manager, TExpertContract& contract);
 

@@ -20,11 +20,69 @@ void Fold(std::uint64_t& hash, std::int64_t value) {
 
 }  // namespace
 
+bool IsPartnershipGame(TSimGame game) {
+  return game == TSimGame::TrexCompany || game == TSimGame::Tarneeb41Company ||
+         game == TSimGame::Tarneeb63;
+}
+
 TSimRunner::TSimRunner(const TSimOptions& options, std::ostream& trace)
-    : FOptions(options), FTrace(trace) {
+    : FOptions(options), FTrace(trace), FLevels(options.Levels) {
   FHost.FixedClock = options.Clock;
   FHost.NilGuids = options.NilGuids;
   Wire();
+  ApplyLevels();
+}
+
+void TSimRunner::SeatLevels(const std::array<int, 4>& levels) {
+  FLevels = levels;
+  ApplyLevels();
+}
+
+// The Expert stands in front of both games only when it plays a seat: without it the games are
+// exactly the written players'.
+void TSimRunner::ApplyLevels() {
+  unsigned expert = 0;
+  int written = 0;
+  for (int s = 0; s < 4; ++s) {
+    const int level = FLevels[s] != 0 ? FLevels[s] : FOptions.Level;
+    if (level == ExpertLevel) {
+      expert |= 1u << s;
+    } else if (written == 0) {
+      written = level;
+    }
+  }
+  // The written players take the Expert's level for their own best.
+  FManager.SetLevel(written != 0 ? written : ExpertLevel);
+  if (expert == 0 && !FExpertTrex) return;
+  if (!FExpertTrex) {
+    FExpertTrex = std::make_unique<expert::TExpertSeats>(
+        FManager, FTricks, expert, FOptions.ExpertBudget, FOptions.ExpertSeed);
+    FExpertTarneeb = std::make_unique<expert::TExpertSeats>(
+        FManager, FTarneeb, expert, FOptions.ExpertBudget, FOptions.ExpertSeed);
+  }
+  FExpertTrex->SetSeats(expert);
+  FExpertTarneeb->SetSeats(expert);
+}
+
+expert::TExpertSeats* TSimRunner::Expert() {
+  if (!FExpertTrex || FExpertTrex->Seats() == 0) return nullptr;
+  const bool trex = FOptions.Game == TSimGame::Trex || FOptions.Game == TSimGame::TrexCompany;
+  return trex ? FExpertTrex.get() : FExpertTarneeb.get();
+}
+
+// A deal replayed is the recorded one card for card; in Tarneeb 41 its trump came with the cut.
+void TSimRunner::ForceDeal() {
+  const auto number = static_cast<std::size_t>(FDeal);
+  if (FReplay != nullptr && number < FReplay->size()) {
+    const TSimDealt& dealt = (*FReplay)[number];
+    FManager.Cards = dealt.Cards;
+    if (FManager.TypePlay() == tpTarneeb) {
+      FManager.TrumpSuit = dealt.TrumpSuit;
+      FManager.SetStatePlay(dealt.StatePlay);
+    }
+  }
+  if (FRecord != nullptr)
+    FRecord->push_back({FManager.Cards, FManager.TrumpSuit, FManager.StatePlay()});
 }
 
 void TSimRunner::Wire() {
@@ -50,8 +108,7 @@ void TSimRunner::PlayMatch() {
   FDeal = 0;
   const TSimGame game = FOptions.Game;
   const bool trex = game == TSimGame::Trex || game == TSimGame::TrexCompany;
-  FManager.IsMulti = game == TSimGame::TrexCompany || game == TSimGame::Tarneeb41Company ||
-                     game == TSimGame::Tarneeb63;
+  FManager.IsMulti = IsPartnershipGame(game);
   FManager.Is63 = game == TSimGame::Tarneeb63;
   FManager.RulesMode = FOptions.RulesMode;
   FManager.SetTypePlay(trex ? tpTrex : tpTarneeb);
@@ -73,6 +130,7 @@ bool TSimRunner::PlayOn(const std::string& saveText, int deals) {
 }
 
 void TSimRunner::OnDealt() {
+  ForceDeal();
   FTableDealt = true;
   if (FOptions.Checks) {
     CheckDeck();
@@ -128,6 +186,8 @@ void TSimRunner::OnWinner(const std::string& text) {
   const int winner = WinnerSeat(text);
   ++FResult.Matches;
   ++FResult.Wins[winner];
+  FResult.LastWinner = winner;
+  FResult.LastScores = FManager.Scores;
   Fold(FResult.Fingerprint, winner);
   for (int d = 1; d <= FManager.HistoryCount; ++d) {
     const auto record = FManager.GetHistoryRecord(d);

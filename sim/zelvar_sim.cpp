@@ -4,10 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "sim/uSimLan.h"
 #include "sim/uSimRunner.h"
+#include "sim/uSimTournament.h"
 
 namespace {
 
@@ -22,7 +25,19 @@ constexpr const char* Usage =
     "                             the game to play (default trex)\n"
     "  --rules 0|1                Tarneeb 41 rules: 0 Classic, 1 Professional (default 0)\n"
     "  --matches N                matches to play (default 1)\n"
-    "  --level 1..5               computer strength (default 1)\n"
+    "  --level 1..5|expert        computer strength (default 1)\n"
+    "  --levels E=L,S=L,W=L,N=L   a level per seat (1..5 or expert); the seats not named take\n"
+    "                             --level, and the seats the Expert does not play share one\n"
+    "                             level; prints each seat's or side's wins and points per match\n"
+    "                             with 95% intervals\n"
+    "  --duplicate                play each match again on the same deals with the levels moved\n"
+    "                             round the table (sides swapped in a partnership game, every\n"
+    "                             seat in turn in Trex and Tarneeb 41)\n"
+    "  --expert-budget N|Nms      the Expert's budget per decision: N play-outs, or N\n"
+    "                             milliseconds (default 40000 play-outs, at most 150 ms)\n"
+    "  --seed N                   start the game's random source (and the Expert's) at N\n"
+    "  --summarise                read the tally lines of tournaments run side by side from the\n"
+    "                             standard input and print their sum\n"
     "  --clock \"YYYY-MM-DD HH:MM:SS\"  every reading of the clock gives this moment\n"
     "  --nil-guids                every GUID is {00000000-0000-0000-0000-000000000000}\n"
     "  --trace                    print every log line, deal, score and match result\n"
@@ -38,6 +53,11 @@ constexpr const char* Usage =
 
 struct TCommandLine {
   TSimOptions Options;
+  bool Tournament = false;
+  bool Duplicate = false;
+  bool Summarise = false;
+  std::string Levels;  // as given, for the summary
+  std::optional<std::uint32_t> Seed;
   bool Quiet = false;
   int Lan = 0;
   int Port = 22180;
@@ -56,6 +76,52 @@ int ParseCount(const std::string& text, int low, int high, const char* what) {
   } catch (const std::exception&) {
   }
   Fail(std::string("bad ") + what + ": " + text);
+}
+
+int ParseLevel(const std::string& text) {
+  if (text == "expert") return zelvar::sim::ExpertLevel;
+  return ParseCount(text, 1, zelvar::sim::ExpertLevel, "level");
+}
+
+// "E=expert,S=5,...": any seats, each once.
+std::array<int, 4> ParseLevels(const std::string& text) {
+  std::array<int, 4> levels{};
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    const std::size_t comma = std::min(text.find(',', from), text.size());
+    const std::string item = text.substr(from, comma - from);
+    const std::size_t seat =
+        item.size() > 2 && item[1] == '=' ? std::string("ESWN").find(item[0]) : std::string::npos;
+    if (seat == std::string::npos || levels[seat] != 0) Fail("bad levels: " + text);
+    levels[seat] = ParseLevel(item.substr(2));
+    from = comma + 1;
+  }
+  return levels;
+}
+
+zelvar::expert::TExpertBudget ParseBudget(const std::string& text) {
+  zelvar::expert::TExpertBudget budget;
+  if (text.size() > 2 && text.ends_with("ms")) {
+    budget.Milliseconds = ParseCount(text.substr(0, text.size() - 2), 1, 600000, "budget");
+    budget.Playouts = std::numeric_limits<int>::max();
+  } else {
+    // A budget in play-outs gives the same card on any machine: no clock stops it.
+    budget.Playouts = ParseCount(text, 1, 100000000, "budget");
+    budget.Milliseconds = 1e12;
+  }
+  return budget;
+}
+
+// The seats the Expert does not play take one level.
+void CheckLevels(const TSimOptions& options) {
+  int written = 0;
+  for (const int given : options.Levels) {
+    const int level = given != 0 ? given : options.Level;
+    if (level == zelvar::sim::ExpertLevel) continue;
+    if (written != 0 && level != written)
+      Fail("the seats the Expert does not play must share one level");
+    written = level;
+  }
 }
 
 TCommandLine Parse(int argc, char** argv) {
@@ -88,7 +154,20 @@ TCommandLine Parse(int argc, char** argv) {
     } else if (arg == "--matches") {
       line.Options.Matches = ParseCount(value(), 1, 100000000, "match count");
     } else if (arg == "--level") {
-      line.Options.Level = ParseCount(value(), 1, 5, "level");
+      line.Options.Level = ParseLevel(value());
+    } else if (arg == "--levels") {
+      line.Levels = value();
+      line.Options.Levels = ParseLevels(line.Levels);
+      line.Tournament = true;
+    } else if (arg == "--duplicate") {
+      line.Duplicate = line.Tournament = true;
+    } else if (arg == "--expert-budget") {
+      line.Options.ExpertBudget = ParseBudget(value());
+    } else if (arg == "--seed") {
+      line.Seed = static_cast<std::uint32_t>(ParseCount(value(), 0, 2147483647, "seed"));
+      line.Options.ExpertSeed = *line.Seed + 1;
+    } else if (arg == "--summarise") {
+      line.Summarise = true;
     } else if (arg == "--clock") {
       const std::string clock = value();
       line.Options.Clock = zelvar::sim::ParseClock(clock);
@@ -109,6 +188,9 @@ TCommandLine Parse(int argc, char** argv) {
       Fail("unknown option: " + arg);
     }
   }
+  CheckLevels(line.Options);
+  if (line.Lan > 0 && (line.Tournament || line.Options.Level == zelvar::sim::ExpertLevel))
+    Fail("the LAN mode plays the written levels only");
   return line;
 }
 
@@ -154,11 +236,54 @@ int Play(Runner& runner, const TCommandLine& line) {
   return 0;
 }
 
+// Matches between levels, one seating or all of them on the same deals.
+int PlayTournament(const TCommandLine& line) {
+  zelvar::sim::TSimRunner runner(line.Options, std::cout);
+  zelvar::sim::TSimTournament tournament(runner, line.Duplicate);
+  // A duplicate round is a match played at every seating: the count is of matches played.
+  struct TRounds {
+    zelvar::sim::TSimTournament& Tournament;
+    zelvar::sim::TSimRunner& Runner;
+    void PlayMatch() { Tournament.PlayRound(); }
+    const zelvar::sim::TSimResult& Result() const { return Runner.Result(); }
+  } rounds{tournament, runner};
+  TCommandLine perRound = line;
+  const int seatings = !line.Duplicate                                     ? 1
+                       : zelvar::sim::IsPartnershipGame(line.Options.Game) ? 2
+                                                                           : 4;
+  perRound.Options.Matches = std::max(1, line.Options.Matches / seatings);
+  const int result = Play(rounds, perRound);
+  if (result != 0 || line.Options.Trace) return result;
+  // The summary line above goes first; the last line is the first seat's or side's.
+  std::fflush(stdout);
+  zelvar::sim::PrintTallies(std::cout, tournament.Standings());
+  zelvar::sim::PrintStandings(std::cout, line.Options.Game, tournament.Standings(), line.Levels);
+  return 0;
+}
+
+// The tallies of tournaments run side by side, summed.
+int Summarise(const TCommandLine& line) {
+  std::array<zelvar::sim::TSimStanding, 4> standings{};
+  std::string text;
+  int read = 0;
+  while (std::getline(std::cin, text)) {
+    if (!text.starts_with("tally ")) continue;
+    if (!zelvar::sim::ReadTally(text, standings)) Fail("bad tally line: " + text);
+    ++read;
+  }
+  if (read == 0) Fail("no tally lines on the standard input");
+  zelvar::sim::PrintStandings(std::cout, line.Options.Game, standings, line.Levels);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const TCommandLine line = Parse(argc, argv);
+  if (line.Summarise) return Summarise(line);
+  if (line.Seed) zelvar::SetRandomState(*line.Seed);
+  if (line.Tournament) return PlayTournament(line);
   if (line.Lan == 0) {
     zelvar::sim::TSimRunner runner(line.Options, std::cout);
     return Play(runner, line);

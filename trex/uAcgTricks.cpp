@@ -28,6 +28,8 @@ int PenaltyOf(TAcgStatePlay kingdom) {
 
 }  // namespace
 
+TAcgTricks::TAcgTricks() : ComputerKingdom(&ComputerChooseKingdom) {}
+
 void TAcgTricks::SetManager(TAcgManager* manager) {
   FManager = manager;
   if (!manager) return;
@@ -46,7 +48,7 @@ void TAcgTricks::StartDeal(TAcgSeat owner) {
     m.AskRemoteChoice(
         {owner,
          [&m](int code) { return code >= kgQueens && code <= kgTrex && !m.GetKingdomUsed(code); },
-         [this, owner] { return ComputerChooseKingdom(*FManager, owner); },
+         [this, owner] { return ComputerKingdom(*FManager, owner); },
          m.Turns().Answering([this](int code) { StartKingdom(code); })});
     return;
   }
@@ -56,7 +58,7 @@ void TAcgTricks::StartDeal(TAcgSeat owner) {
     AskKingdom(owner);
     return;
   }
-  StartKingdom(ComputerChooseKingdom(m, owner));
+  StartKingdom(ComputerKingdom(m, owner));
 }
 
 void TAcgTricks::AskKingdom(TAcgSeat owner) {

@@ -3,17 +3,22 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "core/uAcgManager.h"
 
 namespace zelvar {
 
+// How a computer owner chooses its kingdom; the Expert answers it for its seats.
+using TAcgKingdomChooser = std::function<int(TAcgManager&, TAcgSeat)>;
+
 class TAcgTricks : public TAcgGame {
  public:
-  TAcgTricks() = default;
+  TAcgTricks();
   TAcgTricks(const TAcgTricks&) = delete;
   TAcgTricks& operator=(const TAcgTricks&) = delete;
 
+  TAcgKingdomChooser ComputerKingdom;
   // Seats in the order they emptied their hands in the current Trex layout; 0 = empty.
   std::array<TAcgSeat, SeatCount> FinishOrder{};
 

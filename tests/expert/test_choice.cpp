@@ -84,20 +84,21 @@ class ExpertSeatsMatch : public testing::TestWithParam<sim::TSimGame> {};
 TEST_P(ExpertSeatsMatch, PlaysWholeMatchesWithOnlyLegalCards) {
   sim::TSimOptions options;
   options.Game = GetParam();
+  options.Level = 5;
+  options.Levels = {sim::ExpertLevel, 0, sim::ExpertLevel, 0};
+  options.ExpertBudget = TExpertBudget{600, 1e9};
+  options.ExpertSeed = 42;
   options.NilGuids = true;
   options.Clock = TAcgDateTime{2026, 3, 15, 10, 20, 7};
   std::ostringstream trace;
   sim::TSimRunner runner(options, trace);
   TAcgManager& m = runner.Manager();
-  m.SetTypePlay(TypeOf(GetParam()));
-  TAcgGame& game = *m.Game();
-  m.SetTypePlay(tpNone);
-  TExpertSeats expert(m, game, TypeOf(GetParam()), 0b0101, TExpertBudget{600, 1e9}, 42);
   int refused = 0;
   m.LogListener = [&](std::string_view text, bool) { refused += text.starts_with("Pc refused"); };
   runner.PlayMatch();
   EXPECT_EQ(refused, 0);
-  EXPECT_GT(expert.Decisions, 50);
+  ASSERT_NE(runner.Expert(), nullptr);
+  EXPECT_GT(runner.Expert()->Decisions, 50);
   EXPECT_EQ(runner.Result().Matches, 1);
 }
 
@@ -142,10 +143,9 @@ TEST(ExpertChoice, AGameWithTheExpertInstalledForNoSeatPlaysAsWithout) {
     SetRandomState(0);
     sim::TSimRunner watched(options, trace);
     TAcgManager& m = watched.Manager();
-    m.SetTypePlay(TypeOf(game));
-    TAcgGame& inner = *m.Game();
-    m.SetTypePlay(tpNone);
-    TExpertSeats expert(m, inner, TypeOf(game), 0);
+    TExpertSeats trex(m, watched.Trex(), 0);
+    TExpertSeats tarneeb(m, watched.Tarneeb(), 0);
+    const TExpertSeats& expert = game == sim::TSimGame::Trex ? trex : tarneeb;
     watched.PlayMatch();
     EXPECT_EQ(watched.Result().Fingerprint, plain.Result().Fingerprint) << VariantName(game);
     EXPECT_EQ(expert.Decisions, 0);

@@ -1,0 +1,79 @@
+// The Expert at the seats of whole matches: thinking during the table's pauses, and tournaments
+// between levels on the same deals.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "sim/uSimTournament.h"
+
+namespace zelvar::test {
+namespace {
+
+sim::TSimOptions MatchOptions(sim::TSimGame game) {
+  sim::TSimOptions options;
+  options.Game = game;
+  options.Level = 5;
+  options.NilGuids = true;
+  options.Clock = TAcgDateTime{2026, 3, 15, 10, 20, 7};
+  // Few enough play-outs that no clock cuts a thought short: the cards depend on the seed alone.
+  options.ExpertBudget = expert::TExpertBudget{300, 1e12};
+  return options;
+}
+
+TEST(ExpertSeats, ThinkingDuringThePausesChoosesTheSameCards) {
+  for (const sim::TSimGame game : {sim::TSimGame::Trex, sim::TSimGame::Tarneeb63}) {
+    sim::TSimOptions options = MatchOptions(game);
+    options.Levels = {sim::ExpertLevel, 0, sim::ExpertLevel, 0};
+    std::ostringstream trace;
+    SetRandomState(7);
+    sim::TSimRunner inPlace(options, trace);
+    inPlace.PlayMatch();
+    SetRandomState(7);
+    sim::TSimRunner ahead(options, trace);
+    ahead.Expert()->ThinkAhead = true;
+    ahead.PlayMatch();
+    EXPECT_EQ(ahead.Result().Fingerprint, inPlace.Result().Fingerprint);
+    // The leads after a complete trick are thought of during its pause too.
+    const int decisions = ahead.Expert()->Decisions;
+    EXPECT_GT(ahead.Expert()->ThoughtAhead, decisions * 9 / 10);
+    EXPECT_EQ(inPlace.Expert()->ThoughtAhead, 0);
+  }
+}
+
+// With the same level at every seat each seating of a duplicate round is the same match: the
+// deals are replayed card for card, so each side wins exactly half.
+TEST(Tournament, ADuplicateRoundReplaysTheSameDealsAtEverySeating) {
+  for (const sim::TSimGame game : {sim::TSimGame::TrexCompany, sim::TSimGame::Tarneeb41}) {
+    std::ostringstream trace;
+    SetRandomState(3);
+    sim::TSimRunner runner(MatchOptions(game), trace);
+    sim::TSimTournament tournament(runner, true);
+    tournament.PlayRound();
+    tournament.PlayRound();
+    const int seatings = game == sim::TSimGame::TrexCompany ? 2 : 4;
+    for (const sim::TSimStanding& standing : tournament.Standings()) {
+      EXPECT_EQ(standing.Matches, 2 * seatings);
+      EXPECT_EQ(standing.Wins, 2 * seatings / (game == sim::TSimGame::TrexCompany ? 2 : 4));
+    }
+    EXPECT_EQ(tournament.Standings()[0].Points, tournament.Standings()[1].Points);
+  }
+}
+
+TEST(Tournament, TalliesOfSeveralRunsSumIntoOneStanding) {
+  std::array<sim::TSimStanding, 4> standings{};
+  for (const char* line : {"tally 0 700 1000 1500.0 90000.0", "tally 1 300 1000 -1500.0 90000.0",
+                           "tally 0 534 1000 500.0 70000.0", "tally 1 466 1000 -500.0 70000.0"}) {
+    EXPECT_TRUE(sim::ReadTally(line, standings)) << line;
+  }
+  for (const char* bad : {"tally 4 1 2 0 0", "tally 0 3 2 0 0", "tally 0 x 2 0 0", "tallies"})
+    EXPECT_FALSE(sim::ReadTally(bad, standings)) << bad;
+  std::ostringstream out;
+  sim::PrintStandings(out, sim::TSimGame::Tarneeb63, standings, "");
+  const std::string text = out.str();
+  const std::string last = text.substr(text.rfind('\n', text.size() - 2) + 1);
+  EXPECT_EQ(last, "East-West wins 61.7% (95% 59.5%..63.8%) of 2000 matches\n");
+  EXPECT_NE(text.find("East-West points per match 1.0 (95% 0.6..1.4)"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace zelvar::test
