@@ -30,8 +30,7 @@ class TAcgGame {
   virtual TAcgTrickEnd ResolveTrick() = 0;
   // Every card is played: the deal is scored once, then the next deal or the match end starts.
   virtual bool EndDeal() = 0;
-  // A pause of that many milliseconds begins, with the table as the next turn will find it
-  // (unless the trick in the centre is complete): a player may think during it.
+  // A pause of that many milliseconds begins: a player may think of its next choice during it.
   virtual void Pausing(int /*milliseconds*/) {}
 };
 

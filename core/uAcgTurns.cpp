@@ -51,6 +51,7 @@ void TAcgTurns::Next(int milliseconds, std::function<void()> step) {
   FPending = std::move(step);
   FPendingToken = FManager.MatchToken();
   const std::uint64_t id = ++FStep;
+  if (TAcgGame* game = FManager.Game()) game->Pausing(milliseconds);
   // Small enough to travel without an allocation: the step itself waits here.
   if (FManager.Host().After(milliseconds, [this, id] { Run([this, id] { Fire(id); }); })) return;
   Run([this, id] { Fire(id); });
@@ -163,9 +164,7 @@ void TAcgTurns::Play(int index, TAcgSeat seat) {
   m.RefreshTable(true);
   const bool personWatches = m.IsPersonSeat(scSouth) && m.StatePlay() != spTrex;
   const bool complete = personWatches && m.GetTrickCards().Count == SeatCount;
-  const int pause = complete ? m.PauseTrickHold() : m.PauseLong();
-  m.Game()->Pausing(pause);
-  Next(pause, [this] {
+  Next(complete ? m.PauseTrickHold() : m.PauseLong(), [this] {
     FManager.SyncClients();
     PlayOn();
   });
@@ -183,7 +182,6 @@ void TAcgTurns::EndTrick() {
     return;
   }
   m.RefreshTable(true);
-  m.Game()->Pausing(m.PauseShort());
   NextShort([this] { PlayOn(); });
 }
 

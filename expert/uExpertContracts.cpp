@@ -99,27 +99,31 @@ double KingdomBaseline(int code, bool partners) {
   return baselines[code][partners ? 1 : 0];
 }
 
-TExpertOpening OpeningOf(const TAcgManager& m, TAcgSeat seat, TAcgSeat leader) {
+TExpertOpening OpeningOf(const TExpertOpeningTable& t, TAcgSeat leader) {
   TExpertOpening opening;
-  opening.Seat = seat - 1;
-  opening.Own = HandOf(m, seat);
+  opening.Seat = t.Seat - 1;
+  opening.Own = t.Hand;
   opening.Leader = IsHandState(leader) ? leader - 1 : opening.Seat;
-  opening.Rules.Partners = m.IsMulti;
-  opening.Rules.Is63 = m.Is63;
+  opening.Rules.Partners = t.Partners;
+  opening.Rules.Is63 = t.Is63;
   return opening;
+}
+
+int MaxBidOf(const TExpertOpeningTable& t) {
+  return *std::max_element(t.Bids.begin() + 1, t.Bids.end());
 }
 
 // Tarneeb: the seat's deal with each trump it could name as declarer (63), or the trump of the
 // deal (41).
-std::vector<TExpertOpening> TrumpOptions(const TAcgManager& m, TAcgSeat seat) {
+std::vector<TExpertOpening> TrumpOptions(const TExpertOpeningTable& t) {
   std::vector<TExpertOpening> options;
-  const TAcgSeat leader = m.Is63 ? seat : m.FirstSeat;
+  const TAcgSeat leader = t.Is63 ? t.Seat : t.FirstSeat;
   for (int suit = SuitClub; suit <= SuitHeart; ++suit) {
-    if (!m.Is63 && suit != m.TrumpSuit) continue;
-    TExpertOpening opening = OpeningOf(m, seat, leader);
+    if (!t.Is63 && suit != t.TrumpSuit) continue;
+    TExpertOpening opening = OpeningOf(t, leader);
     opening.Rules.Trump = suit - 1;
     opening.Rules.Declarer = opening.Seat;
-    opening.Rules.Bids[opening.Seat] = std::max(MinBid63, m.GetMaxBid() + 1);
+    opening.Rules.Bids[opening.Seat] = std::max(MinBid63, MaxBidOf(t) + 1);
     options.push_back(opening);
   }
   return options;
@@ -136,61 +140,75 @@ double Bid63Worth(const TWeighed& weighed, int bid) {
   return made * value - (1 - made) * std::min(bid, 13) - defenders;
 }
 
-int Bid63(const TAcgManager& m, TAcgSeat seat, const std::vector<TExpertOpening>& options,
-          const std::vector<TWeighed>& weighed, int* trump) {
+TExpertBid Bid63(const TExpertOpeningTable& t, const std::vector<TExpertOpening>& options,
+                 const std::vector<TWeighed>& weighed) {
   // A partner holding the highest bid declares for the side already: the seat bids over it
   // only for a contract worth more to the side.
-  const TAcgSeat partner = PartnerSeat(seat);
-  const bool partnerLeads = m.GetBid(partner) > 0 && m.GetBid(partner) == m.GetMaxBid();
-  double best = partnerLeads ? BidPoints(m.GetBid(partner), true, 0) : 0;
-  int bid = -1;
+  const int partnerBid = t.Bids[PartnerSeat(t.Seat)];
+  const bool partnerLeads = partnerBid > 0 && partnerBid == MaxBidOf(t);
+  double best = partnerLeads ? BidPoints(partnerBid, true, 0) : 0;
+  TExpertBid choice;
   for (std::size_t k = 0; k < options.size(); ++k) {
-    for (const int offered : OfferedBids(true, m.GetMaxBid())) {
+    for (const int offered : OfferedBids(true, MaxBidOf(t))) {
       const double worth = Bid63Worth(weighed[k], offered);
       if (worth <= best) continue;
       best = worth;
-      bid = offered;
-      if (trump != nullptr) *trump = options[k].Rules.Trump + 1;
+      choice = {offered, options[k].Rules.Trump + 1};
     }
   }
-  return bid;
+  return choice;
 }
 
 // 41: the bid with the best expected points, won when the seat takes that many tricks and lost
 // when it does not.
-int Bid41(const TAcgManager& m, TAcgSeat seat, const TWeighed& weighed) {
+TExpertBid Bid41(const TExpertOpeningTable& t, const TWeighed& weighed) {
   double best = -1e9;
-  int bid = -1;
-  for (const int offered : OfferedBids(false, m.GetScore(seat))) {
+  TExpertBid choice;
+  for (const int offered : OfferedBids(false, t.Score)) {
     const double made = weighed.AtLeast(weighed.SeatTricks, offered);
-    const double worth = (2 * made - 1) * BidPoints(offered, false, m.GetScore(seat));
+    const double worth = (2 * made - 1) * BidPoints(offered, false, t.Score);
     if (worth > best) {
       best = worth;
-      bid = offered;
+      choice.Bid = offered;
     }
   }
-  return bid;
+  return choice;
 }
 
 }  // namespace
 
-int ExpertChooseKingdom(const TAcgManager& m, TAcgSeat owner, const TExpertBudget& budget,
-                        std::uint64_t seed) {
+TExpertOpeningTable OpeningTableOf(const TAcgManager& m, TAcgSeat seat) {
+  TExpertOpeningTable t;
+  if (!IsHandState(seat)) return t;
+  t.Seat = seat;
+  t.Hand = HandOf(m, seat);
+  for (int code = kgQueens; code <= kgTrex; ++code)
+    t.KingdomsUsed |= m.GetKingdomUsed(code) ? 1u << code : 0u;
+  t.Partners = m.IsMulti;
+  t.Is63 = m.Is63;
+  t.TrumpSuit = m.TrumpSuit;
+  t.FirstSeat = m.FirstSeat;
+  for (TAcgSeat s = scEast; s <= scNorth; ++s) t.Bids[s] = m.GetBid(s);
+  t.Score = m.GetScore(seat);
+  return t;
+}
+
+int ChooseKingdom(const TExpertOpeningTable& t, const TExpertBudget& budget, std::uint64_t seed) {
   std::vector<TExpertOpening> options;
   std::vector<int> codes;
   for (int code = kgQueens; code <= kgTrex; ++code) {
-    if (m.GetKingdomUsed(code)) continue;
-    TExpertOpening opening = OpeningOf(m, owner, owner);
+    if ((t.KingdomsUsed >> code) & 1u) continue;
+    TExpertOpening opening = OpeningOf(t, t.Seat);
     opening.Rules.Contract = KingdomContract(code);
     options.push_back(opening);
     codes.push_back(code);
   }
-  if (codes.size() <= 1) return codes.empty() ? 0 : codes.front();
+  if (codes.size() <= 1 || t.Seat == 0) return codes.empty() ? 0 : codes.front();
   const std::vector<TWeighed> weighed = WeighOptions(options, budget, seed);
   std::size_t best = 0;
   double bestGain = -1e9;
   for (std::size_t k = 0; k < codes.size(); ++k) {
-    const double gain = weighed[k].Mean() - KingdomBaseline(codes[k], m.IsMulti);
+    const double gain = weighed[k].Mean() - KingdomBaseline(codes[k], t.Partners);
     if (gain > bestGain) {
       bestGain = gain;
       best = k;
@@ -199,26 +217,41 @@ int ExpertChooseKingdom(const TAcgManager& m, TAcgSeat owner, const TExpertBudge
   return codes[best];
 }
 
-int ExpertChooseBid(const TAcgManager& m, TAcgSeat seat, const TExpertBudget& budget,
-                    std::uint64_t seed, int* trump) {
-  const std::vector<TExpertOpening> options = TrumpOptions(m, seat);
-  if (options.empty() || options.front().Own == 0) return -1;
+TExpertBid ChooseBid(const TExpertOpeningTable& t, const TExpertBudget& budget,
+                     std::uint64_t seed) {
+  const std::vector<TExpertOpening> options = TrumpOptions(t);
+  if (options.empty() || t.Hand == 0) return {};
   const std::vector<TWeighed> weighed = WeighOptions(options, budget, seed);
-  if (m.Is63) return Bid63(m, seat, options, weighed, trump);
-  return Bid41(m, seat, weighed.front());
+  return t.Is63 ? Bid63(t, options, weighed) : Bid41(t, weighed.front());
 }
 
-int ExpertChooseTrump(const TAcgManager& m, TAcgSeat seat, const TExpertBudget& budget,
-                      std::uint64_t seed) {
-  const std::vector<TExpertOpening> options = TrumpOptions(m, seat);
+int ChooseTrump(const TExpertOpeningTable& t, const TExpertBudget& budget, std::uint64_t seed) {
+  const std::vector<TExpertOpening> options = TrumpOptions(t);
   if (options.empty()) return SuitHeart;
   const std::vector<TWeighed> weighed = WeighOptions(options, budget, seed);
-  const int bid = std::max(MinBid63, m.GetBid(seat));
+  const int bid = std::max(MinBid63, t.Bids[t.Seat]);
   std::size_t best = 0;
   for (std::size_t k = 1; k < options.size(); ++k) {
     if (Bid63Worth(weighed[k], bid) > Bid63Worth(weighed[best], bid)) best = k;
   }
   return options[best].Rules.Trump + 1;
+}
+
+int ExpertChooseKingdom(const TAcgManager& m, TAcgSeat owner, const TExpertBudget& budget,
+                        std::uint64_t seed) {
+  return ChooseKingdom(OpeningTableOf(m, owner), budget, seed);
+}
+
+int ExpertChooseBid(const TAcgManager& m, TAcgSeat seat, const TExpertBudget& budget,
+                    std::uint64_t seed, int* trump) {
+  const TExpertBid choice = ChooseBid(OpeningTableOf(m, seat), budget, seed);
+  if (trump != nullptr) *trump = choice.Trump;
+  return choice.Bid;
+}
+
+int ExpertChooseTrump(const TAcgManager& m, TAcgSeat seat, const TExpertBudget& budget,
+                      std::uint64_t seed) {
+  return ChooseTrump(OpeningTableOf(m, seat), budget, seed);
 }
 
 }  // namespace zelvar::expert

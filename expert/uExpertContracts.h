@@ -3,12 +3,40 @@
 // thirteen cards; nothing of the other hands is read.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "core/uAcgManager.h"
 #include "expert/uExpertChoice.h"
 
 namespace zelvar::expert {
+
+// What a seat knows before the first card, copied from the table so that the choice can be
+// weighed away from it.
+struct TExpertOpeningTable {
+  TAcgSeat Seat = 0;
+  TCardSet Hand = 0;
+  unsigned KingdomsUsed = 0;  // bit k for the kingdom code k
+  bool Partners = false;
+  bool Is63 = false;
+  int TrumpSuit = 0;
+  TAcgSeat FirstSeat = 0;
+  std::array<int, 5> Bids{};  // by seat, 1..4
+  int Score = 0;
+  bool operator==(const TExpertOpeningTable&) const = default;
+};
+
+struct TExpertBid {
+  int Bid = -1;   // -1: a pass
+  int Trump = 0;  // 63: the suit the bid counts on
+};
+
+TExpertOpeningTable OpeningTableOf(const TAcgManager& manager, TAcgSeat seat);
+int ChooseKingdom(const TExpertOpeningTable& table, const TExpertBudget& budget,
+                  std::uint64_t seed);
+TExpertBid ChooseBid(const TExpertOpeningTable& table, const TExpertBudget& budget,
+                     std::uint64_t seed);
+int ChooseTrump(const TExpertOpeningTable& table, const TExpertBudget& budget, std::uint64_t seed);
 
 // The owner's kingdom, a code kgQueens..kgTrex not played yet; 0 when none is left.
 int ExpertChooseKingdom(const TAcgManager& manager, TAcgSeat owner, const TExpertBudget& budget,

@@ -26,6 +26,28 @@ bool SameView(const TExpertView& a, const TExpertView& b) {
 
 }  // namespace
 
+namespace {
+
+struct TOpeningKey {
+  bool Bid = false;
+  std::uint64_t Match = 0;
+  std::uint64_t Seed = 0;
+  TExpertOpeningTable Table;
+  bool operator==(const TOpeningKey&) const = default;
+};
+
+TExpertBid OpeningChoice(const TOpeningKey& key, const TExpertBudget& budget) {
+  if (key.Bid) return ChooseBid(key.Table, budget, key.Seed);
+  return {ChooseKingdom(key.Table, budget, key.Seed), 0};
+}
+
+}  // namespace
+
+struct TExpertSeats::TOpening {
+  TOpeningKey Key;
+  std::future<TExpertBid> Choice;
+};
+
 struct TExpertSeats::TAhead {
   std::uint64_t Match = 0;
   std::uint64_t Seed = 0;
@@ -74,16 +96,16 @@ TExpertSeats::TExpertSeats(TAcgManager& manager, TAcgTarneeb& tarneeb, unsigned 
   FGameBidder = tarneeb.ComputerBidder;
   tarneeb.ComputerBidder = [this](TAcgManager& m, TAcgTarneeb& game, TAcgSeat seat) {
     if (!Plays(seat)) return FGameBidder(m, game, seat);
-    int trump = 0;
-    const int bid = ExpertChooseBid(m, seat, FBudget, DecisionSeed(m, seat, FSeed), &trump);
+    const TExpertBid choice = Opening(true, seat);
     // The declarer names the suit its bid counted on.
-    if (trump != 0) game.SetPreferredTrump(seat, trump);
-    return bid;
+    if (choice.Trump != 0) game.SetPreferredTrump(seat, choice.Trump);
+    return choice.Bid;
   };
 }
 
 TExpertSeats::~TExpertSeats() {
   DropAhead();
+  DropOpening();
   if (FTrex != nullptr) FTrex->ComputerKingdom = FGameKingdom;
   if (FTarneeb != nullptr) FTarneeb->ComputerBidder = FGameBidder;
   FManager.RegisterGame(FType, &FGame);
@@ -106,8 +128,62 @@ void TExpertSeats::DropAhead() {
   FAhead.reset();
 }
 
+bool TExpertSeats::ThinksFor(TAcgSeat seat) const {
+  return Plays(seat) && !FManager.IsPersonSeat(seat) && !FManager.IsRemoteSeat(seat);
+}
+
+void TExpertSeats::DropOpening() {
+  if (FOpening && FOpening->Choice.valid()) FOpening->Choice.wait();
+  FOpening.reset();
+}
+
+TExpertBid TExpertSeats::Opening(bool bid, TAcgSeat seat) {
+  const TOpeningKey key{bid, FManager.MatchToken(), DecisionSeed(FManager, seat, FSeed),
+                        OpeningTableOf(FManager, seat)};
+  ++Openings;
+  if (FOpening && FOpening->Key == key) {
+    ++OpeningsAhead;
+    const TExpertBid choice = FOpening->Choice.get();
+    FOpening.reset();
+    return choice;
+  }
+  DropOpening();
+  return OpeningChoice(key, FBudget);
+}
+
 void TExpertSeats::Pausing(int milliseconds) {
   if (!ThinkAhead) return;
+  if (FManager.LevelDraw == ldPlay) {
+    ThinkOfCard(milliseconds);
+  } else {
+    ThinkOfOpening(milliseconds);
+  }
+}
+
+// The owner's kingdom, or the next bid, once the deck is dealt.
+void TExpertSeats::ThinkOfOpening(int milliseconds) {
+  const bool dealing = FManager.LevelDraw == ldApportions;
+  if (!dealing && FManager.LevelDraw != ldSelect) return;
+  const bool bid = FTarneeb != nullptr;
+  const TAcgSeat seat = bid ? FTarneeb->NextBidder() : FManager.FirstSeat;
+  if (!ThinksFor(seat)) return;
+  const TOpeningKey key{bid, FManager.MatchToken(), DecisionSeed(FManager, seat, FSeed),
+                        OpeningTableOf(FManager, seat)};
+  if (FOpening && FOpening->Key == key) return;
+  // The deal's pictures leave time for a whole thought; between bids it keeps to the pause.
+  TExpertBudget budget = FBudget;
+  if (!dealing) {
+    if (milliseconds - ThoughtMargin < ShortestThought) return;
+    budget.Milliseconds = std::min(budget.Milliseconds, double(milliseconds - ThoughtMargin));
+  }
+  DropOpening();
+  FOpening = std::make_unique<TOpening>();
+  FOpening->Key = key;
+  FOpening->Choice =
+      std::async(std::launch::async, [key, budget] { return OpeningChoice(key, budget); });
+}
+
+void TExpertSeats::ThinkOfCard(int milliseconds) {
   // During the pause over a complete trick, its taker thinks of its lead; the short pause while
   // the trick is gathered leaves that thought running.
   TExpertView view = ViewOf(FManager, FManager.CurrentSeat, &FMemory);
@@ -119,10 +195,7 @@ void TExpertSeats::Pausing(int milliseconds) {
     return;
   }
   DropAhead();
-  if (milliseconds - ThoughtMargin < ShortestThought || !view.Valid || !Plays(seat) ||
-      FManager.IsPersonSeat(seat) || FManager.IsRemoteSeat(seat)) {
-    return;
-  }
+  if (milliseconds - ThoughtMargin < ShortestThought || !view.Valid || !ThinksFor(seat)) return;
   TExpertBudget budget = FBudget;
   budget.Milliseconds = std::min(budget.Milliseconds, double(milliseconds - ThoughtMargin));
   auto ahead = std::make_unique<TAhead>();

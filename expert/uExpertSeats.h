@@ -51,6 +51,8 @@ class TExpertSeats : public TAcgGame {
   int Decisions = 0;
   int LeftToGame = 0;
   int ThoughtAhead = 0;  // of the decisions, those weighed during the pause before them
+  int Openings = 0;      // kingdoms and bids the Expert chose
+  int OpeningsAhead = 0;
 
   void CutChosen(int index) override { FGame.CutChosen(index); }
   void StartDeal(TAcgSeat seat) override;
@@ -66,7 +68,15 @@ class TExpertSeats : public TAcgGame {
   TExpertSeats(TAcgManager& manager, TAcgGame& game, TAcgTypePlay type, unsigned seats,
                TExpertBudget budget, std::uint64_t seed);
   bool Plays(TAcgSeat seat) const { return IsHandState(seat) && ((FSeats >> (seat - 1)) & 1) != 0; }
+  // A seat of the Expert's that the computer plays, not a person or a remote player.
+  bool ThinksFor(TAcgSeat seat) const;
+  void ThinkOfCard(int milliseconds);
+  void ThinkOfOpening(int milliseconds);
+  // The kingdom (in Bid) or the bid and trump of the seat: the thought of a pause when it was of
+  // this very table, or weighed now.
+  TExpertBid Opening(bool bid, TAcgSeat seat);
   void DropAhead();
+  void DropOpening();
 
   TAcgManager& FManager;
   TAcgGame& FGame;
@@ -82,6 +92,8 @@ class TExpertSeats : public TAcgGame {
   // The card weighed during the last pause, for the seat and the table it was weighed on.
   struct TAhead;
   std::unique_ptr<TAhead> FAhead;
+  struct TOpening;
+  std::unique_ptr<TOpening> FOpening;
 };
 
 }  // namespace zelvar::expert

@@ -60,6 +60,8 @@ void TAcgTarneeb::StartDeal(TAcgSeat) {
   m.AddLog("Tr0029");
   ResumePosition = 1;
   FDealer = m.CurrentSeat;
+  FBidPosition = 0;
+  FRebidNext = 0;
   m.AddLog("Tr0001");
   m.AddLog("StartSelectNumber: " + std::to_string(ResumePosition));
   m.AddLog("Start: 1");
@@ -73,8 +75,8 @@ void TAcgTarneeb::BidAt(int position) {
     EndBidding();
     return;
   }
-  TAcgSeat seat = FDealer;
-  for (int p = 0; p < position; ++p) seat = NextPlayer(seat);
+  FBidPosition = position;
+  const TAcgSeat seat = BidderAt(position);
   m.AddLog("State: " + m.GetSeatName(seat));
   const auto next = [this, position] { BidAt(position + 1); };
   if (m.IsPersonSeat(seat)) {
@@ -157,21 +159,23 @@ bool TAcgTarneeb::BiddingIsValid() const {
 // One round, East first whoever dealt; the highest bid is taken afresh for each seat.
 void TAcgTarneeb::RebidFrom(TAcgSeat first) {
   TAcgManager& m = *FManager;
-  for (TAcgSeat seat = first; seat >= scEast && seat <= scNorth; ++seat) {
-    if (m.Bids[seat] <= 0 || m.Bids[seat] >= m.GetMaxBid()) continue;
-    const auto next = [this, seat] { RebidFrom(static_cast<TAcgSeat>(seat + 1)); };
-    if (m.IsPersonSeat(seat)) {
-      m.Host().ShowIndexPlay(
-          m.Is63, m.GetMaxBid(), m.Text(TAcgText::IndexPlayCaption), m.IsArabic,
-          m.Turns().Answering([this, seat, next](int bid) { SeatBid(seat, bid, next); }));
-      return;
-    }
-    // Remote players are not asked again: they are out of the re-bid as if they passed.
-    SeatBid(seat, m.IsRemoteSeat(seat) ? -1 : ComputerBidder(m, *this, seat), next);
+  const TAcgSeat seat = RebidderFrom(first);
+  if (seat == 0) {
+    NameDeclarer();
+    StartPlay();
     return;
   }
-  NameDeclarer();
-  StartPlay();
+  FBidPosition = LastPosition + 1;
+  FRebidNext = static_cast<TAcgSeat>(seat + 1);
+  const auto next = [this, seat] { RebidFrom(static_cast<TAcgSeat>(seat + 1)); };
+  if (m.IsPersonSeat(seat)) {
+    m.Host().ShowIndexPlay(
+        m.Is63, m.GetMaxBid(), m.Text(TAcgText::IndexPlayCaption), m.IsArabic,
+        m.Turns().Answering([this, seat, next](int bid) { SeatBid(seat, bid, next); }));
+    return;
+  }
+  // Remote players are not asked again: they are out of the re-bid as if they passed.
+  SeatBid(seat, m.IsRemoteSeat(seat) ? -1 : ComputerBidder(m, *this, seat), next);
 }
 
 void TAcgTarneeb::NameDeclarer() {
@@ -192,6 +196,30 @@ void TAcgTarneeb::ThrowIn() {
   m.AddLog("Tr0009");
   m.LevelDraw = ldNone;
   m.Turns().NextLong([this] { FManager->Turns().NextLong([this] { FManager->DealNext(true); }); });
+}
+
+TAcgSeat TAcgTarneeb::BidderAt(int position) const {
+  TAcgSeat seat = FDealer;
+  for (int p = 0; p < position; ++p) seat = NextPlayer(seat);
+  return seat;
+}
+
+TAcgSeat TAcgTarneeb::RebidderFrom(TAcgSeat first) const {
+  const TAcgManager& m = *FManager;
+  for (TAcgSeat seat = first; seat >= scEast && seat <= scNorth; ++seat) {
+    if (m.Bids[seat] > 0 && m.Bids[seat] < m.GetMaxBid()) return seat;
+  }
+  return 0;
+}
+
+TAcgSeat TAcgTarneeb::NextBidder() const {
+  const TAcgManager& m = *FManager;
+  // While the deck is dealt, the seat after the dealer bids first.
+  if (m.LevelDraw == ldApportions) return NextPlayer(m.CurrentSeat);
+  if (m.LevelDraw != ldSelect || FBidPosition < 1) return 0;
+  if (FBidPosition < LastPosition) return BidderAt(FBidPosition + 1);
+  if (!m.Is63) return 0;
+  return RebidderFrom(FBidPosition == LastPosition ? TAcgSeat(scEast) : FRebidNext);
 }
 
 void TAcgTarneeb::SetPreferredTrump(TAcgSeat seat, int suit) {

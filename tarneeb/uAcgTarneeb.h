@@ -39,6 +39,8 @@ class TAcgTarneeb : public TAcgGame {
   bool EndDeal() override;
 
   void SetPreferredTrump(TAcgSeat seat, int suit);
+  // The seat whose bid the bidding asks for after the pause under way; 0 when none is due.
+  TAcgSeat NextBidder() const;
 
  private:
   // The bidding runs position by position, East first in the 63 re-bid.
@@ -59,7 +61,13 @@ class TAcgTarneeb : public TAcgGame {
   int ChooseTrumpOf(TAcgSeat seat);
 
   TAcgManager* FManager = nullptr;
+  TAcgSeat BidderAt(int position) const;
+  // The first seat from first on whose 63 bid is below the highest; 0 when there is none.
+  TAcgSeat RebidderFrom(TAcgSeat first) const;
+
   TAcgSeat FDealer = 0;  // the seat before the first bidder
+  int FBidPosition = 0;  // the position last asked; past the last one in the 63 re-bid
+  TAcgSeat FRebidNext = 0;
 };
 
 }  // namespace zelvar

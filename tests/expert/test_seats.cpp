@@ -20,7 +20,7 @@ sim::TSimOptions MatchOptions(sim::TSimGame game) {
   return options;
 }
 
-TEST(ExpertSeats, ThinkingDuringThePausesChoosesTheSameCards) {
+TEST(ExpertSeats, ThinkingDuringThePausesChoosesTheSameCardsAndBids) {
   for (const sim::TSimGame game : {sim::TSimGame::Trex, sim::TSimGame::Tarneeb63}) {
     sim::TSimOptions options = MatchOptions(game);
     options.Levels = {sim::ExpertLevel, 0, sim::ExpertLevel, 0};
@@ -37,6 +37,10 @@ TEST(ExpertSeats, ThinkingDuringThePausesChoosesTheSameCards) {
     const int decisions = ahead.Expert()->Decisions;
     EXPECT_GT(ahead.Expert()->ThoughtAhead, decisions * 9 / 10);
     EXPECT_EQ(inPlace.Expert()->ThoughtAhead, 0);
+    // A bid is thought of during the pause after the bid before it.
+    if (game == sim::TSimGame::Tarneeb63) {
+      EXPECT_GT(ahead.Expert()->OpeningsAhead, ahead.Expert()->Openings / 3);
+    }
   }
 }
 
