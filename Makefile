@@ -61,6 +61,8 @@ asan: deps
 	for game in $(ASAN_VARIANTS); do \
 	  $(ASAN_ENV) $(ASAN_DIR)/zelvar-sim --game $$game --level 5 --matches 20 || exit 1; \
 	  $(ASAN_ENV) $(ASAN_DIR)/zelvar-sim --game $$game --lan 3 --matches 2 || exit 1; \
+	  $(ASAN_ENV) $(ASAN_DIR)/zelvar-sim --game $$game --level 5 --levels E=expert,W=expert \
+	    --duplicate --matches 2 --expert-budget 300 || exit 1; \
 	done
 
 # The libFuzzer targets of fuzz/ (clang, address and undefined-behaviour sanitizers), each run
