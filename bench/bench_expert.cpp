@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "expert/uExpertChoice.h"
+#include "expert/uExpertContracts.h"
 #include "expert/uExpertPlayout.h"
 #include "expert/uExpertSeats.h"
 #include "sim/uSimRunner.h"
@@ -126,6 +127,39 @@ BENCHMARK(BM_ExpertDecision)
     ->Arg(static_cast<int>(sim::TSimGame::Tarneeb63))
     ->ArgName("game")
     ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
+
+// The Expert's kingdom (argument 0) or 63 bid (1) at the default budget, for random hands before
+// the first card; the counters give the median and 99th percentile processor time.
+void BM_ExpertOpening(benchmark::State& state) {
+  const bool bid = state.range(0) == 1;
+  const std::vector<TExpertDeal> deals = FreshDeals(TExpertContract::Tarneeb, 64);
+  std::vector<double> cpu;
+  std::size_t k = 0;
+  // The kingdoms' yardsticks are weighed once per process, at the first choice.
+  benchmark::DoNotOptimize(ChooseKingdom({scSouth, deals[0].Hands[1]}, TExpertBudget{}, 0));
+  for (auto _ : state) {
+    TExpertOpeningTable table;
+    table.Seat = scSouth;
+    table.Hand = deals[k % deals.size()].Hands[1];
+    table.Partners = bid;
+    table.Is63 = bid;
+    table.FirstSeat = scEast;
+    const double start = ThreadMilliseconds();
+    const int choice =
+        bid ? ChooseBid(table, TExpertBudget{}, k).Bid : ChooseKingdom(table, TExpertBudget{}, k);
+    cpu.push_back(ThreadMilliseconds() - start);
+    benchmark::DoNotOptimize(choice);
+    ++k;
+  }
+  state.counters["median_ms"] = Percentile(cpu, 50);
+  state.counters["p99_ms"] = Percentile(cpu, 99);
+}
+BENCHMARK(BM_ExpertOpening)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("bid")
+    ->Iterations(100)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
