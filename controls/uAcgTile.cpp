@@ -139,9 +139,18 @@ int ArrowPick(const std::vector<TAcgKingdomTile*>& row, int picked, int key) {
 }
 
 bool ChooserKey(int key, const std::vector<TAcgKingdomTile*>& row, int picked,
-                const std::function<void(int)>& pick, const std::function<void()>& confirm) {
+                const std::function<void(int)>& pick, const std::function<void()>& confirm,
+                const std::function<int()>& advice) {
   if (key == Qt::Key_Space) {
     confirm();
+    return true;
+  }
+  if (key == Qt::Key_H && advice) {
+    const int advised = advice();
+    // Advice for a used kingdom or none at all leaves the pick where it is.
+    for (const TAcgKingdomTile* tile : row) {
+      if (tile && tile->Code() == advised && tile->Pickable()) pick(advised);
+    }
     return true;
   }
   const int code = ArrowPick(row, picked, key);

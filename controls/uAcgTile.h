@@ -69,9 +69,11 @@ class TAcgKingdomTile : public QWidget {
 // the nearest pickable tile that way, or the first pickable one in reading order while none is
 // picked. The pick itself when there is nowhere to go; 0 for any other key.
 int ArrowPick(const std::vector<TAcgKingdomTile*>& row, int picked, int key);
-// A chooser's keys: Space confirms, Left and Right move the pick along the row. False for any
-// other key, which the dialog handles as usual.
+// A chooser's keys: Space confirms, Left and Right move the pick along the row, and H, when
+// the chooser has advice, picks the advised option as the arrows would. False for any other key,
+// which the dialog handles as usual.
 bool ChooserKey(int key, const std::vector<TAcgKingdomTile*>& row, int picked,
-                const std::function<void(int)>& pick, const std::function<void()>& confirm);
+                const std::function<void(int)>& pick, const std::function<void()>& confirm,
+                const std::function<int()>& advice = {});
 
 }  // namespace zelvar

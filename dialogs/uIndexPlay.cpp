@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -50,6 +51,10 @@ constexpr std::array<QRgb, HighestBid + 1> BidColours{
 constexpr int NumberRole = Qt::UserRole;
 constexpr int SecondNumberRole = Qt::UserRole + 1;
 constexpr int KeyedRole = Qt::UserRole + 2;  // the line the arrow keys stand on
+constexpr char KeyedPass[] = "keyed";        // the pass button stands for the keyed line
+// Red as the table shows the pass the keys stand on; the lines' green would vanish on the baize.
+constexpr char PassRingStyle[] =
+    R"(QPushButton[keyed="true"] { color: #ff0000; border: 2px solid #ff0000; })";
 
 constexpr char FormStyle[] = R"(
 QLabel#SelectNumberLabel { color: #f3d77a; }
@@ -192,6 +197,8 @@ TfrmIndexPlay::TfrmIndexPlay(bool is63, int reference, const TIndexPlayTexts& te
   FPassButton = MakeAcgButton(texts.Pass, FPassPanel);
   FPassButton->setObjectName(QStringLiteral("PassButton"));
   SetAcgButtonSize(FPassButton, {PassButtonWidth, PassButtonHeight});
+  // On the button itself, so that the ring outweighs the default button's edge.
+  FPassButton->setStyleSheet(FPassButton->styleSheet() + QString::fromLatin1(PassRingStyle));
   FPassButton->setDefault(is63);
   // Enter and Space belong to the line the arrows stand on; with none, Enter still passes.
   FPassButton->setFocusPolicy(Qt::NoFocus);
@@ -221,6 +228,10 @@ void TfrmIndexPlay::keyPressEvent(QKeyEvent* event) {
     KeyLine(FKeyedRow < 0 ? 0 : std::clamp(FKeyedRow + step, 0, count - 1));
     return;
   }
+  if (key == Qt::Key_H && Hint) {
+    KeyAdvice(Hint());
+    return;
+  }
   const bool choose = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
   if (choose && FKeyedRow >= 0) {
     ChooseNumber(FNumbers[static_cast<std::size_t>(FKeyedRow)].Number);
@@ -234,7 +245,22 @@ void TfrmIndexPlay::KeyLine(int row) {
   for (int r = 0; r < FNumberList->count(); ++r) {
     FNumberList->item(r)->setData(KeyedRole, r == row);
   }
-  FNumberList->scrollToItem(FNumberList->item(row));
+  if (row >= 0) FNumberList->scrollToItem(FNumberList->item(row));
+  // The style reads the property when it polishes the button.
+  FPassButton->setProperty(KeyedPass, row < 0);
+  FPassButton->style()->unpolish(FPassButton);
+  FPassButton->style()->polish(FPassButton);
+}
+
+void TfrmIndexPlay::KeyAdvice(int bid) {
+  if (bid == Pass) {
+    if (FPassPanel->isVisibleTo(this)) KeyLine(-1);
+    return;
+  }
+  const auto line =
+      std::find_if(FNumbers.begin(), FNumbers.end(),
+                   [bid](const TNumberIndexPlay& entry) { return entry.Number == bid; });
+  if (line != FNumbers.end()) KeyLine(static_cast<int>(line - FNumbers.begin()));
 }
 
 void TfrmIndexPlay::showEvent(QShowEvent* event) {

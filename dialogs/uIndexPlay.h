@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,10 @@ class TfrmIndexPlay : public QDialog {
   TfrmIndexPlay(bool is63, int reference, const TIndexPlayTexts& texts, bool arabic,
                 QWidget* parent = nullptr);
 
+  // The bid an adviser would make, or Pass; H rings its line, or the pass button, as the arrows
+  // ring a line.
+  std::function<int()> Hint;
+
   const std::vector<TNumberIndexPlay>& Numbers() const { return FNumbers; }
   int Preselected() const { return FPreselected; }
   // The double-clicked bid, else the preselected value.
@@ -63,11 +68,13 @@ class TfrmIndexPlay : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  // Up and down ring a line; Enter or Space bids it.
+  // Up and down ring a line; Enter or Space bids it; H rings the advised one.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Rings the line of that row; -1 rings the pass instead, which Enter then answers.
   void KeyLine(int row);
+  void KeyAdvice(int bid);
 
   std::vector<TNumberIndexPlay> FNumbers;
   int FPreselected;

@@ -137,7 +137,7 @@ void TfrmSelectKindCard::ConfirmSelection() {
 void TfrmSelectKindCard::keyPressEvent(QKeyEvent* event) {
   const bool handled = ChooserKey(
       event->key(), {FTiles.begin() + 1, FTiles.end()}, FSelected,
-      [this](int code) { SelectSuit(code); }, [this] { ConfirmSelection(); });
+      [this](int code) { SelectSuit(code); }, [this] { ConfirmSelection(); }, Hint);
   if (!handled) QDialog::keyPressEvent(event);
 }
 

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QDialog>
 #include <array>
+#include <functional>
 
 #include "core/uAcgHost.h"
 
@@ -24,6 +25,9 @@ class TfrmSelectKindCard : public QDialog {
   static constexpr QRgb OtherFrame = 0xffd7ffd7;     // pale green
 
   explicit TfrmSelectKindCard(const TAcgSuitChoice& choice, QWidget* parent = nullptr);
+
+  // The suit an adviser would name, 0 for none; H picks it as the arrows would.
+  std::function<int()> Hint;
 
   // The picked suit 1..4, 0 while none is picked.
   int SelectedSuit() const { return FSelected; }

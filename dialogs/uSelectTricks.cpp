@@ -255,7 +255,7 @@ void TfrmSelectTricks::Confirm() {
 void TfrmSelectTricks::keyPressEvent(QKeyEvent* event) {
   const bool handled = ChooserKey(
       event->key(), {FTiles.begin() + 1, FTiles.end()}, FSelected,
-      [this](int code) { SelectKingdom(code); }, [this] { Confirm(); });
+      [this](int code) { SelectKingdom(code); }, [this] { Confirm(); }, Hint);
   if (!handled) QDialog::keyPressEvent(event);
 }
 

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "controls/uAcgTile.h"
 #include "core/uAcgHost.h"
@@ -33,6 +34,9 @@ class TfrmSelectTricks : public QDialog {
   static constexpr QRgb UsedColour = 0xffc0c0c0;     // silver
 
   explicit TfrmSelectTricks(const TAcgKingdomChoice& choice, QWidget* parent = nullptr);
+
+  // The kingdom an adviser would choose, 0 for none; H picks it as the arrows would.
+  std::function<int()> Hint;
 
   // The picked kingdom code, 0 while none is picked.
   int SelectedCode() const { return FSelected; }

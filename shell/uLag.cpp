@@ -22,7 +22,7 @@ struct TLagMenuItem {
   bool Upper;
 };
 
-constexpr std::array<TLagMenuItem, 31> MenuItems{{
+constexpr std::array<TLagMenuItem, 33> MenuItems{{
     {"FileMenu", LagFile, false},
     {"NewMenu", LagNew, false},
     {"CloseGamesMenu", LagCloseGame, false},
@@ -37,6 +37,8 @@ constexpr std::array<TLagMenuItem, 31> MenuItems{{
     {"RefreshNetworkMenu", LagRefresh, false},
     {"PlayerManagerMenu", LagPlayerManager, false},
     {"RulesMenu", LagRules, false},
+    {"HintMenu", LagHint, false},
+    {"Level6Menu", LagExpert, false},
     {"WebMenu", LagInternet, false},
     {"RefreshWebMenu", LagRefresh, false},
     {"GameTypeMenu", LagGameType, false},

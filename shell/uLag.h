@@ -119,6 +119,8 @@ enum TLagText : std::uint8_t {
   LagMasterLeft,
   LagGameRules,
   LagPass,
+  LagExpert,
+  LagHint,
   LagTextCount
 };
 

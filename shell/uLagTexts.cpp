@@ -117,6 +117,8 @@ constexpr std::array<TLagEntry, LagTextCount> LagTable{{
     {LagMasterLeft, "The host has left the game", "غادر المضيف اللعبة"},
     {LagGameRules, "Rules of the Games", "قواعد الألعاب"},
     {LagPass, "Pass", "تمرير"},
+    {LagExpert, "Expert", "خبير"},
+    {LagHint, "Hint", "تلميح"},
 }};
 // clang-format on
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "expert/uExpertSeats.h"
 #include "shell/uArSplash.h"
 #include "shell/uArWeb.h"
 #include "shell/uUpdate.h"
@@ -59,6 +60,7 @@ TfrmMain::TfrmMain(QWidget* parent)
   FButton1->hide();
   BuildMenus();
   WireComponents();
+  WireExpert();
   FUpdateCheck = new TArUpdateCheck(this, FLag);
   FUpdateCheck->Options.Address = UpdateCheckUrl(FReg.ReadUpdateHost()).toEncoded();
   FUpdateCheck->ReadCheckDay = [this] { return FReg.ReadCheckUpdate(); };
@@ -74,10 +76,13 @@ TfrmMain::TfrmMain(QWidget* parent)
 }
 
 // The table unhooks itself from the manager, so it goes first; a running update check is
-// given up and joined before the window it would answer goes away.
+// given up and joined before the window it would answer goes away. The Expert's thinking ahead
+// ends with the match, before the games it stands in front of.
 TfrmMain::~TfrmMain() {
   FUpdateCheck->Stop();
   FManager->AbandonMatch();
+  FExpertTrex.reset();
+  FExpertTarneeb.reset();
   delete FTable;
 }
 
@@ -205,13 +210,6 @@ void TfrmMain::ApplyGameType() {
   ApplyLevel();
   MenuItem(QStringLiteral("SolitaireMenu"))->setEnabled(false);
   MenuItem(QStringLiteral("ColonizationMenu"))->setEnabled(false);
-}
-
-void TfrmMain::ApplyLevel() {
-  const int level = FReg.ReadLevelGame();
-  for (int n = 1; n <= 5; ++n)
-    MenuItem(QStringLiteral("Level%1Menu").arg(n))->setChecked(n == level);
-  FManager->SetLevel(level);
 }
 
 void TfrmMain::ApplyMaximizing(int backgroundIndex) {

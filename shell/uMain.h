@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,11 @@ class QPushButton;
 class QTimer;
 
 namespace zelvar {
+
+namespace expert {
+class TExpertSeats;
+struct TExpertBudget;
+}  // namespace expert
 
 class TArSplash;
 struct TJoinRequest;
@@ -55,6 +61,9 @@ class TfrmMain : public QMainWindow {
   TAcgTarneeb& Tarneeb() { return FTarneeb; }
   TAcgMatrixGround* Table() const { return FTable; }
   TReg& Reg() { return FReg; }
+  // The Expert in front of each game; it plays the computer seats at the Expert level.
+  expert::TExpertSeats& ExpertTrex() { return *FExpertTrex; }
+  expert::TExpertSeats& ExpertTarneeb() { return *FExpertTarneeb; }
   TLag& Lag() { return FLag; }
   // A menu item by its name ("NewMenu", "Level3Menu"...), for tests and the language module.
   QAction* MenuItem(const QString& name) const;
@@ -80,6 +89,8 @@ class TfrmMain : public QMainWindow {
   void ShowStatistics();
   void ShowRules();
   void ToggleShowdown();
+  // Outlines the card or pass the Expert would play for South while the table waits for it.
+  void ShowHint();
   void SetWebEnabled(bool flag);
   void UpdateNetworkMenu(TAcgTypeConnection type);
   void UpdateWebMenu(TAcgTypeConnection type);
@@ -112,6 +123,12 @@ class TfrmMain : public QMainWindow {
   QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
                    const QKeySequence& shortcut = {});
   void WireComponents();
+  // The Expert seats and the advice the choosers show on H.
+  void WireExpert();
+  expert::TExpertBudget ExpertBudget() const;
+  const expert::TExpertSeats& ExpertOfGame() const;
+  // The person's own choice may be advised: not on a client, whose table holds no hands.
+  bool MayAdvise() const;
   void StartTimerTick();
   void FinishStartUp();
   void OnCardClick(int index, TAcgStateCard state);
@@ -127,6 +144,10 @@ class TfrmMain : public QMainWindow {
   std::unique_ptr<TAcgManager> FManager;
   TAcgTricks FTricks;
   TAcgTarneeb FTarneeb;
+  // Declared after the games and the manager, so destroyed before them.
+  std::unique_ptr<expert::TExpertSeats> FExpertTrex;
+  std::unique_ptr<expert::TExpertSeats> FExpertTarneeb;
+  std::uint64_t FExpertSeed = 0;
   TDM FDM;
   TReg FReg;
   TLag FLag;

@@ -123,13 +123,17 @@ void TfrmMain::BuildMenus() {
   on(AddItem(tools, "ShowdownMenu", QStringLiteral("Showdown"), QKeySequence(Qt::CTRL | Qt::Key_D)),
      [this] { ToggleShowdown(); });
   on(AddItem(tools, "RulesMenu", QStringLiteral("Rules")), [this] { ShowRules(); });
+  on(AddItem(tools, "HintMenu", QStringLiteral("Hint"), QKeySequence(Qt::Key_H)),
+     [this] { ShowHint(); });
   tools->addSeparator();
   QMenu* levels = tools->addMenu(QStringLiteral("Level Select"));
   levels->setObjectName(QStringLiteral("LevelSelectMenu"));
   levels->menuAction()->setObjectName(QStringLiteral("LevelSelectMenu"));
-  for (int n = 1; n <= 5; ++n) {
+  for (int n = 1; n <= LevelExpert; ++n) {
     const QByteArray name = QStringLiteral("Level%1Menu").arg(n).toLatin1();
-    QAction* item = AddItem(levels, name.constData(), QStringLiteral("Level %1").arg(n));
+    const QString caption =
+        n == LevelExpert ? QStringLiteral("Expert") : QStringLiteral("Level %1").arg(n);
+    QAction* item = AddItem(levels, name.constData(), caption);
     item->setCheckable(true);
     on(item, [this, n] {
       FReg.WriteLevelGame(n);

@@ -61,8 +61,10 @@ void TQtHost::ShowWarning(const std::string& suitName, bool arabic) {
 }
 
 void TQtHost::ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answer) {
+  auto* dialog = new TfrmSelectTricks(choice, FWindow);
+  dialog->Hint = KingdomHint;
   OpenQuestion(
-      new TfrmSelectTricks(choice, FWindow),
+      dialog,
       [](const TfrmSelectTricks& dialog, int result) {
         return result == QDialog::Accepted ? dialog.SelectedCode() : 0;
       },
@@ -73,14 +75,17 @@ void TQtHost::ShowIndexPlay(bool is63, int reference, const std::string& caption
                             TAcgAnswer answer) {
   const TIndexPlayTexts texts{QString::fromStdString(caption),
                               QString::fromStdString(Text(TAcgText::Pass))};
+  auto* dialog = new TfrmIndexPlay(is63, reference, texts, arabic, FWindow);
+  dialog->Hint = BidHint;
   OpenQuestion(
-      new TfrmIndexPlay(is63, reference, texts, arabic, FWindow),
-      [](const TfrmIndexPlay& dialog, int) { return dialog.Answer(); }, answer);
+      dialog, [](const TfrmIndexPlay& dialog, int) { return dialog.Answer(); }, answer);
 }
 
 void TQtHost::ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer) {
+  auto* dialog = new TfrmSelectKindCard(choice, FWindow);
+  dialog->Hint = TrumpHint;
   OpenQuestion(
-      new TfrmSelectKindCard(choice, FWindow),
+      dialog,
       [](const TfrmSelectKindCard& dialog, int result) {
         return result == QDialog::Accepted ? dialog.SelectedSuit() : 0;
       },

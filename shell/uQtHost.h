@@ -15,6 +15,11 @@ class TQtHost : public TAcgHost {
 
   // The language module's texts; the window hands them over once both exist.
   std::function<std::string(TAcgText id)> Texts;
+  // The Expert's advice for the person's choosers, shown when H is pressed: a kingdom code, a
+  // bid or -1 for a pass, a suit; 0 for none.
+  std::function<int()> KingdomHint;
+  std::function<int()> BidHint;
+  std::function<int()> TrumpHint;
 
   bool After(int milliseconds, const std::function<void()>& step) override;
   TAcgDateTime LocalNow() override;

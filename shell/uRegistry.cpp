@@ -25,7 +25,7 @@ struct TTextSetting {
 };
 
 constexpr TIntSetting TypeGames{"TypeGames", 3, 0, 4};
-constexpr TIntSetting LevelGame{"LevelGame", 1, 1, 5};
+constexpr TIntSetting LevelGame{"LevelGame", 1, 1, LevelExpert};
 constexpr TIntSetting TypeLanguage{"TypeLanguage", 0, 0, 2};
 constexpr TTextSetting TextEast{"TextEast", "Karim"};
 constexpr TTextSetting TextSouth{"TextSouth", "Walid"};
@@ -48,6 +48,7 @@ constexpr TTextSetting ServerCode{"ServerCode", ""};
 constexpr TIntSetting IndexJoinPlay{"IndexJoinPlay", 1, 0, 2};
 constexpr TTextSetting GUIDWeb{"GUIDWeb", "{00000000-0000-0000-0000-000000000000}"};
 constexpr TTextSetting CheckUpdate{"CheckUpdate", ""};
+constexpr TIntSetting ExpertMilliseconds{"ExpertMilliseconds", 150, 20, 2000};
 // The host asked for a newer version: none unless a build or a person sets one.
 constexpr TTextSetting UpdateHost{"UpdateHost", ""};
 
@@ -78,6 +79,10 @@ int TReg::ReadTypeGames() const { return Read(FArRegistry, TypeGames); }
 bool TReg::WriteTypeGames(int value) { return Write(FArRegistry, TypeGames, value); }
 int TReg::ReadLevelGame() const { return Read(FArRegistry, LevelGame); }
 bool TReg::WriteLevelGame(int value) { return Write(FArRegistry, LevelGame, value); }
+int TReg::ReadExpertMilliseconds() const { return Read(FArRegistry, ExpertMilliseconds); }
+bool TReg::WriteExpertMilliseconds(int value) {
+  return Write(FArRegistry, ExpertMilliseconds, value);
+}
 int TReg::ReadTypeLanguage() const { return Read(FArRegistry, TypeLanguage); }
 bool TReg::WriteTypeLanguage(int value) { return Write(FArRegistry, TypeLanguage, value); }
 

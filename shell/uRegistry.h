@@ -10,6 +10,8 @@
 namespace zelvar {
 
 constexpr int DefaultPortNetwork = 2218;
+// The strongest level: the Expert plays every computer seat.
+constexpr int LevelExpert = 6;
 inline const QString DefaultServerIP = QStringLiteral("127.0.0.1");
 
 // A stored value that does not read as its kind, or an integer outside the range the program
@@ -24,9 +26,12 @@ class TReg {
   // 4 Tarneeb 63 Company.
   int ReadTypeGames() const;
   bool WriteTypeGames(int value);
-  // Computer strength 1..5.
+  // Computer strength 1..5, or LevelExpert.
   int ReadLevelGame() const;
   bool WriteLevelGame(int value);
+  // The Expert's time for one decision, 20..2000 ms.
+  int ReadExpertMilliseconds() const;
+  bool WriteExpertMilliseconds(int value);
   // 0 automatic, 1 English, 2 Arabic.
   int ReadTypeLanguage() const;
   bool WriteTypeLanguage(int value);

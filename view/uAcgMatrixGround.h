@@ -87,6 +87,9 @@ class TAcgMatrixGround : public QWidget {
   void SetSelectMousePass(int value);
   int SelectMouseAdv() const { return FSelectMouseAdv; }
   void SetSelectMouseAdv(int value);
+  // Focuses a card of the local hand as the arrow keys do, so Enter plays it; -1 outlines the
+  // pass in the Trex layout, which P plays. Anything the keys could not reach changes nothing.
+  void FocusKeyCard(int index);
   // The card a computer chose at the cut, framed in red while the deal is dealt.
   int SelectCard() const { return FSelectCard; }
   void SetSelectCard(int index);

@@ -99,6 +99,18 @@ void TAcgMatrixGround::KeepKeyFocus() {
   SetSelectMouseAdv(0);
 }
 
+void TAcgMatrixGround::FocusKeyCard(int index) {
+  if (!FManager || !IsGame()) return;
+  if (index == -1) {
+    if (PassAvailable()) SetSelectMousePass(1);
+    return;
+  }
+  const std::vector<int> cards = KeyCards();
+  if (std::find(cards.begin(), cards.end(), index) == cards.end()) return;
+  FKeyCard = index;
+  SetSelectMouseCard(index);
+}
+
 bool TAcgMatrixGround::PassAvailable() const {
   return FManager && FManager->TypePlay() == tpTrex && FManager->StatePlay() == spTrex &&
          FManager->LevelDraw == ldPlay;

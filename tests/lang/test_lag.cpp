@@ -121,7 +121,8 @@ TEST(Lag, LevelItems) {
   lag.SelectLanguage(LanguageArabic);
   EXPECT_EQ(lag.LevelItemText(3), QString::fromUtf8("مستوى 3"));
   EXPECT_EQ(lag.MenuCaption(u"Level5Menu"), QString::fromUtf8("مستوى 5"));
-  EXPECT_EQ(lag.MenuCaption(u"Level6Menu"), std::nullopt);
+  EXPECT_EQ(lag.MenuCaption(u"Level6Menu"), QString::fromUtf8("خبير"));
+  EXPECT_EQ(lag.MenuCaption(u"Level7Menu"), std::nullopt);
 }
 
 TEST(Lag, MenuCaptionsFollowTagsAndUpperCase) {

@@ -43,6 +43,8 @@ std::vector<SettingCase> AllSettings() {
   return {
       Int("TypeGames", &TReg::ReadTypeGames, &TReg::WriteTypeGames, 3, 0),
       Int("LevelGame", &TReg::ReadLevelGame, &TReg::WriteLevelGame, 1, 5),
+      Int("ExpertMilliseconds", &TReg::ReadExpertMilliseconds, &TReg::WriteExpertMilliseconds, 150,
+          300),
       Int("TypeLanguage", &TReg::ReadTypeLanguage, &TReg::WriteTypeLanguage, 0, 2),
       Text("TextEast", &TReg::ReadTextEast, &TReg::WriteTextEast, "Karim", "Samir"),
       Text("TextSouth", &TReg::ReadTextSouth, &TReg::WriteTextSouth, "Walid", "Nour, the host"),
@@ -147,15 +149,21 @@ TEST_F(Registry, IntegersOutsideTheirRangeFallBackToTheDefault) {
       {"TypeGames", -1, 3},          {"TypeGames", 0, 0},          {"TypeGames", 4, 4},
       {"TypeGames", 5, 3},           {"TypeGames", 9, 3},          {"TypeLanguage", -1, 0},
       {"TypeLanguage", 2, 2},        {"TypeLanguage", 3, 0},       {"TypeLanguage", 7, 0},
-      {"LevelGame", 0, 1},           {"LevelGame", 5, 5},          {"LevelGame", 6, 1},
+      {"LevelGame", 0, 1},           {"LevelGame", 5, 5},          {"LevelGame", 6, 6},
       {"Tarneeb41Rules", 1, 1},      {"Tarneeb41Rules", 2, 0},     {"Tarneeb41Rules", -1, 0},
       {"IndexJoinPlay", 0, 0},       {"IndexJoinPlay", 2, 2},      {"IndexJoinPlay", 3, 1},
       {"IndexJoinPlay", -1, 1},      {"PortNetwork", 0, 2218},     {"PortNetwork", 1, 1},
       {"PortNetwork", 65535, 65535}, {"PortNetwork", 65536, 2218}, {"PortNetwork", -2218, 2218},
+      {"LevelGame", 7, 1},
   };
   for (const Case& c : cases) {
     Store(QLatin1String(c.Name), c.Stored);
     EXPECT_EQ(ReadByName(Reg, c.Name), c.Expected) << c.Name << " = " << c.Stored;
+  }
+  // The Expert's time for a decision: 20..2000 ms.
+  for (const int stored : {19, 2001}) {
+    Store(QStringLiteral("ExpertMilliseconds"), stored);
+    EXPECT_EQ(Reg.ReadExpertMilliseconds(), 150) << stored;
   }
 }
 

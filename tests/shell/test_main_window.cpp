@@ -9,9 +9,12 @@
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 #include "dialogs/uSelectTricks.h"
 #include "dialogs/uWinner.h"
+#include "expert/uExpertSeats.h"
 #include "shell/uClose.h"
 #include "shell/uHelpRules.h"
 #include "shell/uMain.h"
@@ -44,6 +47,12 @@ class MainWindow : public ::testing::Test {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
     if (auto* chooser = qobject_cast<TfrmSelectTricks*>(modal)) {
+      if (askKingdomHint) {
+        QTest::keyClick(chooser, Qt::Key_H);
+        hintedKingdoms.push_back(chooser->SelectedCode());
+        const TAcgKingdomTile* tile = chooser->Tile(chooser->SelectedCode());
+        if (tile && !tile->Pickable()) ++usedKingdomHints;
+      }
       for (int code = 1; code <= 5 && chooser->SelectedCode() == 0; ++code) {
         chooser->SelectKingdom(code);
       }
@@ -127,8 +136,37 @@ class MainWindow : public ::testing::Test {
     QTest::keyClick(table, Qt::Key_Return);
   }
 
+  // A new window on the settings as they stand now, as after a restart of the program.
+  void Restart() {
+    window->Manager().AbandonMatch();
+    window = std::make_unique<TfrmMain>();
+    window->show();
+    QTRY_VERIFY_WITH_TIMEOUT(window->StartUpDone(), 5000);
+  }
+
+  // Plays South's cards as SouthChoice does until the table waits for South with a card it
+  // may hint, or the given deals are scored.
+  void PlayUntil(const std::function<bool()>& done, int deals) {
+    TAcgManager& m = window->Manager();
+    for (int step = 0; step < 20000 && m.HistoryCount < deals && !done(); ++step) {
+      if (m.LevelDraw == ldCut && m.IsPersonSeat(PrevSeat(m.FirstSeat)) &&
+          m.Turns().WaitsForCut()) {
+        Click(FindPoint([&](int x, int y) { return window->Table()->CardAt(x, y) > 0; }));
+      } else if (m.LevelDraw == ldPlay && m.Turns().WaitingSeat() == scSouth &&
+                 !m.Turns().WaitsForCut() && !skipSouth) {
+        window->PlayHumanCard(SouthChoice(), scSouth);
+      } else {
+        QTest::qWait(5);
+      }
+    }
+  }
+
   std::unique_ptr<TfrmMain> window;
   QTimer watcher;
+  bool askKingdomHint = false;
+  bool skipSouth = false;
+  std::vector<int> hintedKingdoms;
+  int usedKingdomHints = 0;
   bool closeAnswer = false;
   int closeQuestions = 0;
   int otherDialogs = 0;
@@ -328,6 +366,123 @@ TEST_F(MainWindow, ArabicMenuShortcutsStandClearOfTheEdge) {
   const QImage picture = file->grab().toImage();
   EXPECT_GE(FirstInkColumn(picture, newItem.top() + 2, newItem.bottom() - 2), 5);
   file->close();
+}
+
+// The Expert is a sixth level: stored as 6, checked again after a restart, and it takes every
+// computer seat of both games; an older level keeps its own item and leaves the seats alone.
+TEST_F(MainWindow, TheExpertLevelIsStoredAndComesBackAfterARestart) {
+  QAction* expert = window->MenuItem(QStringLiteral("Level6Menu"));
+  ASSERT_NE(expert, nullptr);
+  EXPECT_EQ(expert->text(), QStringLiteral("Expert"));
+  expert->trigger();
+  EXPECT_EQ(window->Reg().ReadLevelGame(), LevelExpert);
+  EXPECT_EQ(window->Manager().GetLevel(), LevelExpert);
+
+  const struct {
+    int Stored;
+    const char* Checked;
+    unsigned Seats;
+  } cases[] = {{6, "Level6Menu", 0xFu}, {3, "Level3Menu", 0u}, {9, "Level1Menu", 0u}};
+  for (const auto& c : cases) {
+    window->Reg().WriteLevelGame(c.Stored);
+    Restart();
+    for (int n = 1; n <= LevelExpert; ++n) {
+      const QString name = QStringLiteral("Level%1Menu").arg(n);
+      EXPECT_EQ(window->MenuItem(name)->isChecked(), name == QLatin1String(c.Checked))
+          << c.Stored << " " << name.toStdString();
+    }
+    EXPECT_EQ(window->ExpertTrex().Seats(), c.Seats) << c.Stored;
+    EXPECT_EQ(window->ExpertTarneeb().Seats(), c.Seats) << c.Stored;
+  }
+}
+
+TEST_F(MainWindow, TheExpertAndTheHintReadInArabic) {
+  window->Reg().WriteTypeLanguage(2);
+  window->ApplySettings();
+  EXPECT_EQ(window->MenuItem(QStringLiteral("Level6Menu"))->text(), QStringLiteral("خبير"));
+  EXPECT_EQ(window->MenuItem(QStringLiteral("HintMenu"))->text(), QStringLiteral("تلميح"));
+}
+
+// Four computer seats at the Expert level play Trex deals in the real window to their score.
+TEST_F(MainWindow, TheExpertPlaysTrexDealsAtTheTable) {
+  window->Reg().WriteExpertMilliseconds(20);
+  window->MenuItem(QStringLiteral("TrexMenu"))->trigger();
+  window->MenuItem(QStringLiteral("Level6Menu"))->trigger();
+  TAcgManager& m = window->Manager();
+  m.ComputerPlaysSouth = true;
+  window->StartSelectedGame();
+  QTRY_VERIFY_WITH_TIMEOUT(m.HistoryCount >= 2 || m.TypePlay() != tpTrex, 120000);
+  EXPECT_GE(m.HistoryCount, 2);
+  EXPECT_GT(window->ExpertTrex().Decisions, 0);
+  EXPECT_EQ(otherDialogs, 0);
+}
+
+// At any level, H outlines a card South may play, or the pass, and Enter or P then plays it.
+TEST_F(MainWindow, TheHintOutlinesACardSouthMayPlay) {
+  TAcgManager& m = window->Manager();
+  TAcgMatrixGround* table = window->Table();
+  EXPECT_EQ(window->MenuItem(QStringLiteral("HintMenu"))->shortcut(), QKeySequence(Qt::Key_H));
+  QTest::keyClick(table, Qt::Key_H);  // the start page: nothing to hint
+  EXPECT_EQ(table->SelectMouseCard(), -1);
+
+  window->Reg().WriteExpertMilliseconds(20);
+  window->MenuItem(QStringLiteral("TrexMenu"))->trigger();
+  window->StartSelectedGame();
+  skipSouth = true;
+  int hinted = 0;
+  for (int round = 0; round < 8; ++round) {
+    PlayUntil([&] { return m.Turns().WaitingSeat() == scSouth && !m.Turns().WaitsForCut(); }, 3);
+    ASSERT_EQ(m.Turns().WaitingSeat(), scSouth);
+    const std::vector<int> legal = LegalPlays(m, scSouth);
+    // H belongs to the window, which answers it while it is the active one: a chooser that
+    // closed may have left none active.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_H);
+    const int card = table->SelectMouseCard();
+    const bool pass = table->SelectMousePass() > 0;
+    ASSERT_TRUE(pass ? legal.front() == -1
+                     : std::find(legal.begin(), legal.end(), card) != legal.end())
+        << "hinted " << card;
+    const std::uint64_t wait = m.Turns().WaitNumber();
+    QTest::keyClick(table, pass ? Qt::Key_P : Qt::Key_Return);
+    EXPECT_NE(m.Turns().WaitNumber(), wait) << "the hinted move was played";
+    if (!pass) {
+      EXPECT_NE(m.Cards[card].State, scSouth);
+    }
+    ++hinted;
+  }
+  EXPECT_EQ(hinted, 8);
+  EXPECT_EQ(otherDialogs, 0) << "no hinted card was refused";
+}
+
+// South's kingdom chooser: H picks a kingdom South has not played yet, also once it has
+// played one.
+TEST_F(MainWindow, TheKingdomHintPicksAnUnusedKingdom) {
+  TAcgManager& m = window->Manager();
+  window->Reg().WriteExpertMilliseconds(20);
+  window->MenuItem(QStringLiteral("TrexMenu"))->trigger();
+  askKingdomHint = true;
+  // The cut decides who owns the first kingdoms: a new match until South does.
+  for (int start = 0; start < 40 && hintedKingdoms.empty(); ++start) {
+    window->StartSelectedGame();
+    PlayUntil(
+        [&] {
+          return !hintedKingdoms.empty() ||
+                 (m.Turns().WaitingSeat() == scSouth && !m.Turns().WaitsForCut());
+        },
+        1);
+  }
+  ASSERT_EQ(hintedKingdoms.size(), 1u);
+  PlayUntil([&] { return hintedKingdoms.size() >= 2; }, m.HistoryCount + 2);
+  ASSERT_EQ(hintedKingdoms.size(), 2u);
+  for (const int code : hintedKingdoms) {
+    EXPECT_GE(code, 1) << "a kingdom was picked";
+    EXPECT_LE(code, 5);
+  }
+  EXPECT_NE(hintedKingdoms[0], hintedKingdoms[1]);
+  EXPECT_EQ(usedKingdomHints, 0);
 }
 
 }  // namespace
