@@ -156,7 +156,10 @@ when no card of yours fits.</li>
 <li>A card of another suit while you could follow suit is refused with a warning, and the game
 waits for your card.</li>
 <li>Tools &rsaquo; Level Select sets how well the computer players play; Options sets the speed
-and their names.</li>
+and their names. At Expert they weigh every card, kingdom and bid by playing the deal out many
+times over hands dealt from what they have seen; they never look at your cards.</li>
+<li>Tools &rsaquo; Hint, or H, shows what the Expert would play in your place: it outlines the
+card, or picks the kingdom, bid or trump in the chooser. Enter then plays it.</li>
 </ul>
 )html";
 
@@ -278,7 +281,10 @@ const char* const ArabicPage = R"html(
 من ورقك.</li>
 <li>الورقة من نوع آخر وأنت تملك النوع المطلوب تُرفض مع تنبيه، وتنتظر اللعبة ورقتك.</li>
 <li>من أدوات &lsaquo; تحديد المستوي تضبط مهارة لاعبي الحاسب، ومن خيارات تضبط السرعة
-وأسماءهم.</li>
+وأسماءهم. في مستوى خبير يزن اللاعب كل ورقة ومملكة وطلب بلعب اليد حتى نهايتها مرات كثيرة على
+أوراق موزعة مما رآه، ولا ينظر أبدًا إلى أوراقك.</li>
+<li>من أدوات &lsaquo; تلميح، أو بالضغط على H، ترى ما كان الخبير سيلعبه مكانك: تُحدَّد الورقة،
+أو تُختار المملكة أو الطلب أو الطرنيب في نافذة الاختيار. ثم يلعبه مفتاح الإدخال.</li>
 </ul>
 )html";
 // clang-format on
