@@ -23,8 +23,11 @@ namespace {
 template <typename Dialog, typename Read>
 void OpenQuestion(Dialog* dialog, Read read, const TAcgAnswer& answer) {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  QObject::connect(dialog, &QDialog::finished, dialog,
-                   [dialog, read, answer](int result) { answer(read(*dialog, result)); });
+  QObject::connect(dialog, &QDialog::finished, dialog, [dialog, read, answer](int result) {
+    // The keys go back to the table (cards, Hint), with or without a window manager to do it.
+    if (QWidget* window = dialog->parentWidget()) window->activateWindow();
+    answer(read(*dialog, result));
+  });
   dialog->open();
 }
 
