@@ -11,6 +11,7 @@ namespace zelvar::expert {
 namespace {
 
 constexpr int Turns = 8;
+constexpr int LongestTurn = 512;
 constexpr int BaselinePlayouts = 6000;
 constexpr int MinBid63 = 7;
 
@@ -45,7 +46,8 @@ std::vector<TWeighed> WeighOptions(const std::vector<TExpertOpening>& options,
   std::vector<TWeighed> weighed(options.size());
   if (options.empty()) return weighed;
   const int per = std::max(Turns, budget.Playouts / static_cast<int>(options.size()));
-  const int step = std::max(1, per / Turns);
+  // A budget given as a time alone has no count to divide: the clock is read every few hundred.
+  const int step = std::clamp(per / Turns, 1, LongestTurn);
   const auto stop = std::chrono::steady_clock::now() +
                     std::chrono::duration<double, std::milli>(budget.Milliseconds);
   TExpertRandom random(seed);
