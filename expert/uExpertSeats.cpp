@@ -13,6 +13,8 @@ namespace {
 constexpr int ShortestThought = 5;
 // Part of the pause left for handing the card over.
 constexpr int ThoughtMargin = 10;
+// The pauses of a deal being dealt that a thought may span: far fewer than its cards.
+constexpr int DealingPauses = 8;
 
 // The same table as far as the seat can see, with the cards where they were.
 bool SameView(const TExpertView& a, const TExpertView& b) {
@@ -23,10 +25,6 @@ bool SameView(const TExpertView& a, const TExpertView& b) {
          a.Rules.Contract == b.Rules.Contract && a.Rules.Trump == b.Rules.Trump &&
          a.Rules.Bids == b.Rules.Bids && a.IndexOf == b.IndexOf;
 }
-
-}  // namespace
-
-namespace {
 
 struct TOpeningKey {
   bool Bid = false;
@@ -122,6 +120,11 @@ void TExpertSeats::Apply(int index, TAcgSeat seat) {
   FGame.Apply(index, seat);
 }
 
+bool TExpertSeats::IsAhead(std::uint64_t seed, const TExpertView& view) const {
+  return FAhead && FAhead->Match == FManager.MatchToken() && FAhead->Seed == seed &&
+         SameView(FAhead->View, view);
+}
+
 void TExpertSeats::DropAhead() {
   // A thought still running is waited for: it reads nothing but its own copy of the view.
   if (FAhead && FAhead->Decision.valid()) FAhead->Decision.wait();
@@ -170,12 +173,12 @@ void TExpertSeats::ThinkOfOpening(int milliseconds) {
   const TOpeningKey key{bid, FManager.MatchToken(), DecisionSeed(FManager, seat, FSeed),
                         OpeningTableOf(FManager, seat)};
   if (FOpening && FOpening->Key == key) return;
-  // The deal's pictures leave time for a whole thought; between bids it keeps to the pause.
+  // The deck is dealt card by card, each a short pause: a thought as long as eight of them is
+  // over before the last card. Between bids it keeps to the pause.
+  const int pause = dealing ? DealingPauses * milliseconds : milliseconds;
+  if (pause - ThoughtMargin < ShortestThought) return;
   TExpertBudget budget = FBudget;
-  if (!dealing) {
-    if (milliseconds - ThoughtMargin < ShortestThought) return;
-    budget.Milliseconds = std::min(budget.Milliseconds, double(milliseconds - ThoughtMargin));
-  }
+  budget.Milliseconds = std::min(budget.Milliseconds, double(pause - ThoughtMargin));
   DropOpening();
   FOpening = std::make_unique<TOpening>();
   FOpening->Key = key;
@@ -190,10 +193,7 @@ void TExpertSeats::ThinkOfCard(int milliseconds) {
   if (!view.Valid) view = ViewAfterTrick(FManager, &FMemory);
   const auto seat = static_cast<TAcgSeat>(view.Seat + 1);
   const std::uint64_t seed = DecisionSeed(FManager, seat, FSeed);
-  if (FAhead && FAhead->Match == FManager.MatchToken() && FAhead->Seed == seed &&
-      SameView(FAhead->View, view)) {
-    return;
-  }
+  if (IsAhead(seed, view)) return;
   DropAhead();
   if (milliseconds - ThoughtMargin < ShortestThought || !view.Valid || !ThinksFor(seat)) return;
   TExpertBudget budget = FBudget;
@@ -213,8 +213,7 @@ int TExpertSeats::ChooseCard(TAcgSeat seat) {
     const TExpertView view = ViewOf(FManager, seat, &FMemory);
     if (view.Valid) {
       const std::uint64_t seed = DecisionSeed(FManager, seat, FSeed);
-      const bool ahead = FAhead && FAhead->Match == FManager.MatchToken() && FAhead->Seed == seed &&
-                         SameView(FAhead->View, view);
+      const bool ahead = IsAhead(seed, view);
       const TExpertDecision decision =
           ahead ? FAhead->Decision.get() : ChooseMove(view, FBudget, seed);
       DropAhead();

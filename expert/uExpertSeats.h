@@ -75,6 +75,8 @@ class TExpertSeats : public TAcgGame {
   // The kingdom (in Bid) or the bid and trump of the seat: the thought of a pause when it was of
   // this very table, or weighed now.
   TExpertBid Opening(bool bid, TAcgSeat seat);
+  // The thought of the last pause was of this decision.
+  bool IsAhead(std::uint64_t seed, const TExpertView& view) const;
   void DropAhead();
   void DropOpening();
 
