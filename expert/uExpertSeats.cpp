@@ -81,9 +81,8 @@ TExpertSeats::TExpertSeats(TAcgManager& manager, TAcgTricks& trex, unsigned seat
   FTrex = &trex;
   FGameKingdom = trex.ComputerKingdom;
   trex.ComputerKingdom = [this](TAcgManager& m, TAcgSeat owner) {
-    const int code =
-        Plays(owner) ? ExpertChooseKingdom(m, owner, FBudget, DecisionSeed(m, owner, FSeed)) : 0;
-    return code != 0 ? code : FGameKingdom(m, owner);
+    const int code = Plays(owner) ? Opening(false, owner).Bid : 0;
+    return code > 0 ? code : FGameKingdom(m, owner);
   };
 }
 

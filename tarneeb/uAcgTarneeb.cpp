@@ -138,11 +138,16 @@ void TAcgTarneeb::EndBidding() {
   StartPlay();
 }
 
+// The contract stands on the table a moment before the first card: a computer leader thinks
+// of its lead meanwhile, and a computer declarer has named its trump by then.
 void TAcgTarneeb::StartPlay() {
   TAcgManager& m = *FManager;
   m.AddLog("Tr0008");
   m.LevelDraw = ldPlay;
-  m.Turns().PlayOn();
+  const TAcgSeat declarer = m.FirstSeat;
+  if (m.Is63 && m.TrumpSuit == 0 && !m.IsPersonSeat(declarer) && !m.IsRemoteSeat(declarer))
+    SetTrump(ChooseTrumpOf(declarer));
+  m.Turns().NextLong([this] { FManager->Turns().PlayOn(); });
 }
 
 bool TAcgTarneeb::BiddingIsValid() const {

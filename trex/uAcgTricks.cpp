@@ -86,7 +86,9 @@ void TAcgTricks::StartKingdom(int code) {
   m.LevelDraw = ldPlay;
   m.DoRefreshDrawEvent();
   m.SyncClients();
-  m.Turns().PlayOn();
+  // The kingdom stands on the table a moment before the first card: a computer owner thinks of
+  // its lead meanwhile.
+  m.Turns().NextLong([this] { FManager->Turns().PlayOn(); });
 }
 
 bool TAcgTricks::BeforeTurn() {

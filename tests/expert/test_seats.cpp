@@ -20,7 +20,7 @@ sim::TSimOptions MatchOptions(sim::TSimGame game) {
   return options;
 }
 
-TEST(ExpertSeats, ThinkingDuringThePausesChoosesTheSameCardsAndBids) {
+TEST(ExpertSeats, ThinkingDuringThePausesChoosesTheSameCardsBidsAndKingdoms) {
   for (const sim::TSimGame game : {sim::TSimGame::Trex, sim::TSimGame::Tarneeb63}) {
     sim::TSimOptions options = MatchOptions(game);
     options.Levels = {sim::ExpertLevel, 0, sim::ExpertLevel, 0};
@@ -31,16 +31,16 @@ TEST(ExpertSeats, ThinkingDuringThePausesChoosesTheSameCardsAndBids) {
     SetRandomState(7);
     sim::TSimRunner ahead(options, trace);
     ahead.Expert()->ThinkAhead = true;
+    // The deck is dealt in pictures, a short pause each, as the table shows it.
+    ahead.Manager().NextDealFrame = [frame = 0]() mutable { return ++frame % 40 != 0; };
     ahead.PlayMatch();
     EXPECT_EQ(ahead.Result().Fingerprint, inPlace.Result().Fingerprint);
-    // The leads after a complete trick are thought of during its pause too.
-    const int decisions = ahead.Expert()->Decisions;
-    EXPECT_GT(ahead.Expert()->ThoughtAhead, decisions * 9 / 10);
+    // Every card, the leads after a trick and the first lead of a deal included, and every bid
+    // and kingdom but the first deal's (its owner is known only once the deck is dealt).
+    EXPECT_EQ(ahead.Expert()->ThoughtAhead, ahead.Expert()->Decisions);
+    EXPECT_GE(ahead.Expert()->OpeningsAhead, ahead.Expert()->Openings - 1);
+    EXPECT_GT(ahead.Expert()->Openings, 5);
     EXPECT_EQ(inPlace.Expert()->ThoughtAhead, 0);
-    // A bid is thought of during the pause after the bid before it.
-    if (game == sim::TSimGame::Tarneeb63) {
-      EXPECT_GT(ahead.Expert()->OpeningsAhead, ahead.Expert()->Openings / 3);
-    }
   }
 }
 

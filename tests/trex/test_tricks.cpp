@@ -207,6 +207,9 @@ TEST_F(TrexTable, PersonChoosesUntilAKingdomIsPicked) {
   EXPECT_EQ(m.StatePlay(), spCollection);
   EXPECT_EQ(m.LevelDraw, ldPlay);
   EXPECT_TRUE(m.GetKingdomUsed(kgCollection));
+  // The kingdom stands on the table a moment, then the owner leads.
+  EXPECT_EQ(m.Turns().WaitingSeat(), 0);
+  host.RunHeld();
   EXPECT_EQ(m.Turns().WaitingSeat(), scSouth) << "the owner leads";
 }
 
