@@ -70,7 +70,9 @@ expert::TExpertSeats* TSimRunner::Expert() {
   return trex ? FExpertTrex.get() : FExpertTarneeb.get();
 }
 
-// A deal replayed is the recorded one card for card; in Tarneeb 41 its trump came with the cut.
+// A deal replayed is the recorded one card for card. In Tarneeb its dealer is too, as a deal
+// thrown in at one seating may not be at the other, and in Tarneeb 41 the trump the cut gave.
+// A Trex owner follows from the first deal, which the same start deals alike.
 void TSimRunner::ForceDeal() {
   const auto number = static_cast<std::size_t>(FDeal);
   if (FReplay != nullptr && number < FReplay->size()) {
@@ -79,10 +81,13 @@ void TSimRunner::ForceDeal() {
     if (FManager.TypePlay() == tpTarneeb) {
       FManager.TrumpSuit = dealt.TrumpSuit;
       FManager.SetStatePlay(dealt.StatePlay);
+      FManager.FirstSeat = FManager.CurrentSeat = dealt.FirstSeat;
     }
   }
-  if (FRecord != nullptr)
-    FRecord->push_back({FManager.Cards, FManager.TrumpSuit, FManager.StatePlay()});
+  if (FRecord != nullptr) {
+    FRecord->push_back(
+        {FManager.Cards, FManager.TrumpSuit, FManager.StatePlay(), FManager.FirstSeat});
+  }
 }
 
 void TSimRunner::Wire() {

@@ -56,11 +56,13 @@ struct TSimResult {
   TAcgPerSeat<std::int32_t> LastScores{};
 };
 
-// A deal as it was dealt, to deal again: the pile, and the trump the cut gave in Tarneeb 41.
+// A deal as it was dealt, to deal again: the pile, and in Tarneeb the dealer and the trump the
+// cut gave in Tarneeb 41.
 struct TSimDealt {
   TAcgPile Cards{};
   std::uint8_t TrumpSuit = 0;
   TAcgStatePlay StatePlay = spNone;
+  TAcgSeat FirstSeat = 0;
 };
 
 class TSimRunner {

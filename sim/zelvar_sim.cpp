@@ -32,7 +32,9 @@ constexpr const char* Usage =
     "                             with 95% intervals\n"
     "  --duplicate                play each match again on the same deals with the levels moved\n"
     "                             round the table (sides swapped in a partnership game, every\n"
-    "                             seat in turn in Trex and Tarneeb 41)\n"
+    "                             seat in turn in Trex and Tarneeb 41); a tournament reads a\n"
+    "                             fixed clock (or --clock) and nil GUIDs, so its matches\n"
+    "                             depend on --seed alone\n"
     "  --expert-budget N|Nms      the Expert's budget per decision: N play-outs, or N\n"
     "                             milliseconds (default 40000 play-outs, at most 150 ms)\n"
     "  --seed N                   start the game's random source (and the Expert's) at N\n"
@@ -238,7 +240,12 @@ int Play(Runner& runner, const TCommandLine& line) {
 
 // Matches between levels, one seating or all of them on the same deals.
 int PlayTournament(const TCommandLine& line) {
-  zelvar::sim::TSimRunner runner(line.Options, std::cout);
+  // The seatings of a round start alike only when the clock and the GUIDs stir nothing in: the
+  // matches then depend on the seed alone.
+  TSimOptions options = line.Options;
+  if (!options.Clock) options.Clock = zelvar::TAcgDateTime{2026, 1, 1, 12, 0, 0};
+  options.NilGuids = true;
+  zelvar::sim::TSimRunner runner(options, std::cout);
   zelvar::sim::TSimTournament tournament(runner, line.Duplicate);
   // A duplicate round is a match played at every seating: the count is of matches played.
   struct TRounds {
