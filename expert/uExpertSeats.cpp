@@ -34,6 +34,10 @@ struct TOpeningKey {
   bool operator==(const TOpeningKey&) const = default;
 };
 
+TOpeningKey KeyOf(const TAcgManager& m, bool bid, TAcgSeat seat, std::uint64_t seed) {
+  return {bid, m.MatchToken(), DecisionSeed(m, seat, seed), OpeningTableOf(m, seat)};
+}
+
 TExpertBid OpeningChoice(const TOpeningKey& key, const TExpertBudget& budget) {
   if (key.Bid) return ChooseBid(key.Table, budget, key.Seed);
   return {ChooseKingdom(key.Table, budget, key.Seed), 0};
@@ -140,8 +144,7 @@ void TExpertSeats::DropOpening() {
 }
 
 TExpertBid TExpertSeats::Opening(bool bid, TAcgSeat seat) {
-  const TOpeningKey key{bid, FManager.MatchToken(), DecisionSeed(FManager, seat, FSeed),
-                        OpeningTableOf(FManager, seat)};
+  const TOpeningKey key = KeyOf(FManager, bid, seat, FSeed);
   ++Openings;
   if (FOpening && FOpening->Key == key) {
     ++OpeningsAhead;
@@ -169,8 +172,7 @@ void TExpertSeats::ThinkOfOpening(int milliseconds) {
   const bool bid = FTarneeb != nullptr;
   const TAcgSeat seat = bid ? FTarneeb->NextBidder() : FManager.FirstSeat;
   if (!ThinksFor(seat)) return;
-  const TOpeningKey key{bid, FManager.MatchToken(), DecisionSeed(FManager, seat, FSeed),
-                        OpeningTableOf(FManager, seat)};
+  const TOpeningKey key = KeyOf(FManager, bid, seat, FSeed);
   if (FOpening && FOpening->Key == key) return;
   // The deck is dealt card by card, each a short pause: a thought as long as eight of them is
   // over before the last card. Between bids it keeps to the pause.

@@ -61,12 +61,17 @@ bool ReplayCentre(const TAcgManager& m, TExpertView& view, bool complete) {
   return true;
 }
 
+// The trump's suit block in a Tarneeb deal; -1 with none named, and in Trex.
+int TrumpBlockOf(const TAcgManager& m, TExpertContract contract) {
+  const bool named = m.TrumpSuit >= SuitClub && m.TrumpSuit <= SuitHeart;
+  return contract == TExpertContract::Tarneeb && named ? m.TrumpSuit - 1 : -1;
+}
+
 void ReadRules(const TAcgManager& m, TExpertView& view) {
   TExpertRules& rules = view.Rules;
   rules.Partners = m.IsMulti;
   rules.Is63 = m.Is63;
-  const int trump = m.TrumpSuit >= SuitClub && m.TrumpSuit <= SuitHeart ? m.TrumpSuit - 1 : -1;
-  rules.Trump = rules.Contract == TExpertContract::Tarneeb ? trump : -1;
+  rules.Trump = TrumpBlockOf(m, rules.Contract);
   view.Table.Trump = static_cast<std::int8_t>(rules.Trump);
   TAcgSeat declarer = m.FirstSeat;
   for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
@@ -184,10 +189,7 @@ TExpertView ViewAfterTrick(const TAcgManager& m, const TExpertMemory* memory) {
   // Who takes the trick, by the rules the play-outs follow.
   TExpertDeal trick;
   trick.Contract = contract;
-  trick.Trump = static_cast<std::int8_t>(m.TrumpSuit >= SuitClub && m.TrumpSuit <= SuitHeart &&
-                                                 contract == TExpertContract::Tarneeb
-                                             ? m.TrumpSuit - 1
-                                             : -1);
+  trick.Trump = static_cast<std::int8_t>(TrumpBlockOf(m, contract));
   trick.ToPlay = static_cast<std::uint8_t>(FromCenterState(m.GetCard(order[1]).State) - 1);
   for (int position = 1; position <= 4; ++position) {
     const TAcgCard& card = m.GetCard(order[position]);

@@ -25,6 +25,15 @@ bool IsPartnershipGame(TSimGame game) {
          game == TSimGame::Tarneeb63;
 }
 
+TAcgTypePlay TypePlayOf(TSimGame game) {
+  return game == TSimGame::Trex || game == TSimGame::TrexCompany ? tpTrex : tpTarneeb;
+}
+
+std::array<int, 4> SeatLevelsOf(std::array<int, 4> levels, int level) {
+  for (int& given : levels) given = given != 0 ? given : level;
+  return levels;
+}
+
 TSimRunner::TSimRunner(const TSimOptions& options, std::ostream& trace)
     : FOptions(options), FTrace(trace), FLevels(options.Levels) {
   FHost.FixedClock = options.Clock;
@@ -43,8 +52,9 @@ void TSimRunner::SeatLevels(const std::array<int, 4>& levels) {
 void TSimRunner::ApplyLevels() {
   unsigned expert = 0;
   int written = 0;
+  const std::array<int, 4> levels = SeatLevelsOf(FLevels, FOptions.Level);
   for (int s = 0; s < 4; ++s) {
-    const int level = FLevels[s] != 0 ? FLevels[s] : FOptions.Level;
+    const int level = levels[s];
     if (level == ExpertLevel) {
       expert |= 1u << s;
     } else if (written == 0) {
@@ -66,8 +76,7 @@ void TSimRunner::ApplyLevels() {
 
 expert::TExpertSeats* TSimRunner::Expert() {
   if (!FExpertTrex || FExpertTrex->Seats() == 0) return nullptr;
-  const bool trex = FOptions.Game == TSimGame::Trex || FOptions.Game == TSimGame::TrexCompany;
-  return trex ? FExpertTrex.get() : FExpertTarneeb.get();
+  return TypePlayOf(FOptions.Game) == tpTrex ? FExpertTrex.get() : FExpertTarneeb.get();
 }
 
 // A deal replayed is the recorded one card for card. In Tarneeb its dealer is too, as a deal
@@ -112,11 +121,10 @@ void TSimRunner::PlayMatch() {
   ++FMatch;
   FDeal = 0;
   const TSimGame game = FOptions.Game;
-  const bool trex = game == TSimGame::Trex || game == TSimGame::TrexCompany;
   FManager.IsMulti = IsPartnershipGame(game);
   FManager.Is63 = game == TSimGame::Tarneeb63;
   FManager.RulesMode = FOptions.RulesMode;
-  FManager.SetTypePlay(trex ? tpTrex : tpTarneeb);
+  FManager.SetTypePlay(TypePlayOf(game));
   // The turn driver plays the whole match in its loop: each deal starts from there, not inside
   // the one before, so the stack stays flat.
   FManager.StartMatch();

@@ -24,6 +24,9 @@ enum class TSimGame { Trex, TrexCompany, Tarneeb41, Tarneeb41Company, Tarneeb63 
 constexpr int ExpertLevel = 6;
 
 bool IsPartnershipGame(TSimGame game);
+TAcgTypePlay TypePlayOf(TSimGame game);
+// Each seat's level, East to North, a 0 taking level.
+std::array<int, 4> SeatLevelsOf(std::array<int, 4> levels, int level);
 
 struct TSimOptions {
   TSimGame Game = TSimGame::Trex;

@@ -39,24 +39,20 @@ TInterval MeanInterval(const TSimStanding& s) {
   return {mean - half, mean + half};
 }
 
-std::string Percent(double share) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", 100 * share);
-  return text;
-}
-
 std::string Fixed(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", value);
   return text;
 }
 
+std::string Percent(double share) { return Fixed(100 * share); }
+
 }  // namespace
 
 TSimTournament::TSimTournament(TSimRunner& runner, bool duplicate)
-    : FRunner(runner), FDuplicate(duplicate), FLevels(runner.Options().Levels) {
-  for (int& level : FLevels) level = level != 0 ? level : runner.Options().Level;
-}
+    : FRunner(runner),
+      FDuplicate(duplicate),
+      FLevels(SeatLevelsOf(runner.Options().Levels, runner.Options().Level)) {}
 
 void TSimTournament::PlayRound() {
   if (!FDuplicate) {

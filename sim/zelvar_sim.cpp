@@ -117,8 +117,7 @@ zelvar::expert::TExpertBudget ParseBudget(const std::string& text) {
 // The seats the Expert does not play take one level.
 void CheckLevels(const TSimOptions& options) {
   int written = 0;
-  for (const int given : options.Levels) {
-    const int level = given != 0 ? given : options.Level;
+  for (const int level : zelvar::sim::SeatLevelsOf(options.Levels, options.Level)) {
     if (level == zelvar::sim::ExpertLevel) continue;
     if (written != 0 && level != written)
       Fail("the seats the Expert does not play must share one level");

@@ -24,9 +24,7 @@ inline const char* VariantName(sim::TSimGame game) {
   return "";
 }
 
-inline TAcgTypePlay TypeOf(sim::TSimGame game) {
-  return game == sim::TSimGame::Trex || game == sim::TSimGame::TrexCompany ? tpTrex : tpTarneeb;
-}
+inline TAcgTypePlay TypeOf(sim::TSimGame game) { return sim::TypePlayOf(game); }
 
 // Every hand as the engine holds it: only tests and measurements may read them all.
 inline TExpertDeal TrueDeal(const TAcgManager& m, const TExpertView& view) {
@@ -102,11 +100,21 @@ class TWatchedGame : public TAcgGame {
   bool FFollowing = false;
 };
 
+// A match whose deals depend on the game's random state alone: a fixed clock and nil GUIDs.
+inline sim::TSimOptions ReproducibleOptions(sim::TSimGame game, int level = 5) {
+  sim::TSimOptions options;
+  options.Game = game;
+  options.Level = level;
+  options.NilGuids = true;
+  options.Clock = TAcgDateTime{2026, 3, 15, 10, 20, 7};
+  return options;
+}
+
 // A simulated match of the variant with the watcher in place.
 class TWatchedMatch {
  public:
   explicit TWatchedMatch(sim::TSimGame game, int level = 5)
-      : FRunner(Options(game, level), FTrace) {
+      : FRunner(ReproducibleOptions(game, level), FTrace) {
     TAcgManager& m = FRunner.Manager();
     m.SetTypePlay(TypeOf(game));
     TAcgGame* inner = m.Game();
@@ -118,14 +126,6 @@ class TWatchedMatch {
   void Play() { FRunner.PlayMatch(); }
 
  private:
-  static sim::TSimOptions Options(sim::TSimGame game, int level) {
-    sim::TSimOptions options;
-    options.Game = game;
-    options.Level = level;
-    options.NilGuids = true;
-    options.Clock = TAcgDateTime{2026, 3, 15, 10, 20, 7};
-    return options;
-  }
   std::ostringstream FTrace;
   sim::TSimRunner FRunner;
   std::unique_ptr<TWatchedGame> FWatched;

@@ -82,14 +82,10 @@ INSTANTIATE_TEST_SUITE_P(Variants, ExpertBlindness, testing::ValuesIn(AllVariant
 class ExpertSeatsMatch : public testing::TestWithParam<sim::TSimGame> {};
 
 TEST_P(ExpertSeatsMatch, PlaysWholeMatchesWithOnlyLegalCards) {
-  sim::TSimOptions options;
-  options.Game = GetParam();
-  options.Level = 5;
+  sim::TSimOptions options = ReproducibleOptions(GetParam());
   options.Levels = {sim::ExpertLevel, 0, sim::ExpertLevel, 0};
   options.ExpertBudget = TExpertBudget{600, 1e9};
   options.ExpertSeed = 42;
-  options.NilGuids = true;
-  options.Clock = TAcgDateTime{2026, 3, 15, 10, 20, 7};
   std::ostringstream trace;
   sim::TSimRunner runner(options, trace);
   TAcgManager& m = runner.Manager();
@@ -132,10 +128,7 @@ TEST(ExpertChoice, LeavesTheGamesGeneratorAndKeepsItsBudget) {
 
 TEST(ExpertChoice, AGameWithTheExpertInstalledForNoSeatPlaysAsWithout) {
   for (const sim::TSimGame game : {sim::TSimGame::Trex, sim::TSimGame::Tarneeb41}) {
-    sim::TSimOptions options;
-    options.Game = game;
-    options.NilGuids = true;
-    options.Clock = TAcgDateTime{2026, 3, 15, 10, 20, 7};
+    const sim::TSimOptions options = ReproducibleOptions(game, 1);
     std::ostringstream trace;
     SetRandomState(0);
     sim::TSimRunner plain(options, trace);

@@ -5,16 +5,13 @@
 #include <sstream>
 
 #include "sim/uSimTournament.h"
+#include "tests/expert/ExpertTables.h"
 
 namespace zelvar::test {
 namespace {
 
 sim::TSimOptions MatchOptions(sim::TSimGame game) {
-  sim::TSimOptions options;
-  options.Game = game;
-  options.Level = 5;
-  options.NilGuids = true;
-  options.Clock = TAcgDateTime{2026, 3, 15, 10, 20, 7};
+  sim::TSimOptions options = ReproducibleOptions(game);
   // Few enough play-outs that no clock cuts a thought short: the cards depend on the seed alone.
   options.ExpertBudget = expert::TExpertBudget{300, 1e12};
   return options;
