@@ -67,7 +67,7 @@ asan: deps
 
 # The libFuzzer targets of fuzz/ (clang, address and undefined-behaviour sanitizers), each run
 # for FUZZ_SECONDS from its seeds and dictionary, one after the other. What a run adds to a corpus
-# and any crash go to FUZZ_WORK, outside the tree. Not part of test.
+# and any crash go to FUZZ_WORK, outside the tree. `make test` does not run it.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_WORK ?= /tmp/zelvar-fuzz

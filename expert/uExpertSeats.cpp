@@ -11,7 +11,7 @@ namespace {
 
 // A pause shorter than this leaves no time to think ahead worth the thread.
 constexpr int ShortestThought = 5;
-// Part of the pause left for handing the card over.
+// What the pause keeps back for handing the card over.
 constexpr int ThoughtMargin = 10;
 // The pauses of a deal being dealt that a thought may span: far fewer than its cards.
 constexpr int DealingPauses = 8;
