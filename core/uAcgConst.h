@@ -43,7 +43,7 @@ enum TAcgLevelDraw : std::uint8_t {
   ldApportions = 2,
   ldSelect = 3,
   ldPlay = 4,
-  ldFinal = 5,
+  ldFinal = 5,  // the deal is counted; the next deal or the match end follows
 };
 
 enum TAcgTypePlay : std::uint8_t {

@@ -30,6 +30,9 @@ class TAcgGame {
   virtual TAcgTrickEnd ResolveTrick() = 0;
   // Every card is played: the deal is scored once, then the next deal or the match end starts.
   virtual bool EndDeal() = 0;
+  // The deal is counted (a game loaded at that moment comes here too): the next deal or the
+  // match end starts, and nothing is counted again.
+  virtual void AfterDeal() = 0;
   // A pause of that many milliseconds begins: a player may think of its next choice during it.
   virtual void Pausing(int /*milliseconds*/) {}
 };

@@ -213,6 +213,9 @@ void TAcgManager::RecordDeal(const TAcgPerSeat<std::int32_t>& points) {
     Scores[seat] =
         static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, -ScoreLimit, ScoreLimit));
   }
+  // From here the deal is counted: a save written now holds the finished deal, and loading it
+  // goes on to the next deal.
+  LevelDraw = ldFinal;
   SendHistory();
   if (DealRecordedListener) DealRecordedListener();
 }

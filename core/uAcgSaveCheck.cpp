@@ -73,7 +73,7 @@ std::string RangeRefusal(const SavedGame& game) {
   };
   const Rule rules[] = {
       {"game type", game.TypePlay, tpTarneeb, tpTrex},
-      {"stage", game.LevelDraw, ldCut, ldPlay},
+      {"stage", game.LevelDraw, ldCut, ldFinal},
       {"current seat", game.CurrentSeat, scEast, scNorth},
       {"first seat", game.FirstSeat, scEast, scNorth},
       // Still 0 while the first deal of the program's first match is being cut and dealt.
@@ -135,7 +135,7 @@ std::string ContractRefusal(const SavedGame& game) {
     return game.StatePlay <= spHearts ? std::string() : std::string("contract");
   }
   const int kingdom = KingdomOfStatePlay(static_cast<std::uint8_t>(game.StatePlay));
-  if (game.LevelDraw == ldPlay) {
+  if (game.LevelDraw >= ldPlay) {
     return kingdom != kgNone && game.KingdomUsed[kingdom] ? std::string() : "contract";
   }
   bool allUsed = true;
@@ -206,11 +206,12 @@ std::string CentreRefusal(const SavedGame& game, const TPlaces& places) {
 }
 
 // Each collected copy is a distinct card that the hand pile marks played, the last trick's
-// four marked as the last.
-std::string PlayedRefusal(const SavedGame& game, const TPlaces& places) {
+// four marked as the last. The copies of the tricks come first, by who played them; past them,
+// in a deal that ended early, the cards swept from the hands.
+std::string PlayedRefusal(const SavedGame& game, const TPlaces& places, int inTricks) {
   const int count = game.PlayedCount;
-  if (count % SeatCount != 0 || places.Last + places.Recycled != count) return "played count";
-  if (places.Last != std::min(count, SeatCount)) return "last trick";
+  if (inTricks % SeatCount != 0 || places.Last + places.Recycled != count) return "played count";
+  if (places.Last != std::min(inTricks, SeatCount)) return "last trick";
   std::array<int, CardsInDeck + 1> positionOf{};
   for (int i = 1; i <= CardsInDeck; ++i) {
     positionOf[CardNumber(game.Cards[i].Suit, game.Cards[i].Rank)] = i;
@@ -221,9 +222,10 @@ std::string PlayedRefusal(const SavedGame& game, const TPlaces& places) {
     const int number = CardNumber(copy.Suit, copy.Rank);
     if (copy.Suit == 0 || copy.Rank == 0 || seen[number]) return "played pile copies";
     seen[number] = true;
-    if (!IsSeatValue(copy.State)) return "played pile copies";
+    const bool swept = j > inTricks;
+    if (swept ? copy.State != scNormal : !IsSeatValue(copy.State)) return "played pile copies";
     const std::int32_t state = game.Cards[positionOf[number]].State;
-    const bool inLastTrick = j > count - SeatCount;
+    const bool inLastTrick = !swept && j > inTricks - SeatCount;
     if (state != (inLastTrick ? scLast : scRecycle)) return "played pile copies";
   }
   return {};
@@ -236,10 +238,10 @@ struct TTakenUnit {
   int EndsAt = CardsInHand + 1;
 };
 
-TTakenUnit TakenUnitOf(const SavedGame& game) {
+TTakenUnit TakenUnitOf(const SavedGame& game, int inTricks) {
   TTakenUnit unit;
   const auto counts = [&](auto isCounted) {
-    for (int j = 1; j <= game.PlayedCount; ++j) unit.Counted += isCounted(game.Played[j]);
+    for (int j = 1; j <= inTricks; ++j) unit.Counted += isCounted(game.Played[j]);
   };
   switch (game.TypePlay == tpTrex ? game.StatePlay : spNone) {
     case spQueen:
@@ -254,21 +256,50 @@ TTakenUnit TakenUnitOf(const SavedGame& game) {
       counts([](const SavedCard& c) { return c.Suit == SuitHeart && c.Rank == RankKing; });
       unit.EndsAt = 1;
       break;
-    default: unit.Counted = game.PlayedCount / SeatCount; break;
+    default: unit.Counted = inTricks / SeatCount; break;
   }
   return unit;
 }
 
 std::string TrickPlayRefusal(const SavedGame& game, const TPlaces& places) {
   if (places.Laid != 0) return "card state";
-  if (auto why = PlayedRefusal(game, places); !why.empty()) return why;
+  if (auto why = PlayedRefusal(game, places, game.PlayedCount); !why.empty()) return why;
   if (auto why = CentreRefusal(game, places); !why.empty()) return why;
   const int tricks = game.PlayedCount / SeatCount;
   for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
     if (places.InHand[seat] != CardsInHand - tricks - places.InCentre[seat]) return "hand size";
   }
-  const TTakenUnit unit = TakenUnitOf(game);
+  const TTakenUnit unit = TakenUnitOf(game, game.PlayedCount);
   if (TakenSum(game) != unit.Counted || unit.Counted >= unit.EndsAt) return "taken";
+  return {};
+}
+
+// The copies at the head of the played pile that were played in tricks.
+int CopiesInTricks(const SavedGame& game) {
+  int inTricks = 0;
+  while (inTricks < game.PlayedCount && game.Played[inTricks + 1].State != scNormal) ++inTricks;
+  return inTricks;
+}
+
+// A deal played out and counted: every card laid, or every trick collected, or the hands swept
+// once the count reached the contract's end; the history ends with it.
+std::string FinishedRefusal(const SavedGame& game, const TPlaces& places) {
+  if (InHands(places) != 0 || places.Centre != 0) return "hand size";
+  if (game.HistoryCount == 0) return "history count";
+  const SavedRecord& last = game.History[game.HistoryCount];
+  if (game.HistoryCount < MaxHistory &&
+      (last.Owner != game.FirstSeat || last.Contract != game.StatePlay)) {
+    return "history record";
+  }
+  if (game.StatePlay == spTrex) return LayoutRefusal(game, places);
+  if (places.Laid != 0) return "card state";
+  if (game.PlayedCount != CardsInDeck) return "played count";
+  const int inTricks = CopiesInTricks(game);
+  if (inTricks == 0) return "played count";
+  if (auto why = PlayedRefusal(game, places, inTricks); !why.empty()) return why;
+  const TTakenUnit unit = TakenUnitOf(game, inTricks);
+  const int ended = std::min(unit.EndsAt, CardsInHand);
+  if (TakenSum(game) != unit.Counted || unit.Counted != ended) return "taken";
   return {};
 }
 
@@ -279,6 +310,7 @@ std::string StageRefusal(const SavedGame& game) {
     case ldCut: return CutRefusal(game);
     case ldApportions:
     case ldSelect: return DealtRefusal(game, places);
+    case ldFinal: return FinishedRefusal(game, places);
     default: break;
   }
   if (game.StatePlay == spTrex) return LayoutRefusal(game, places);

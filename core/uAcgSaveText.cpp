@@ -374,6 +374,9 @@ void TAcgManager::ResumeDeal() {
     case ldApportions: FinishDeal(); break;
     case ldSelect: DoNewPlayEvent(CurrentSeat); break;
     case ldPlay: FTurns.PlayOn(); break;
+    case ldFinal:
+      if (TAcgGame* game = Game()) game->AfterDeal();
+      break;
     default: break;
   }
 }

@@ -62,6 +62,7 @@ class TExpertSeats : public TAcgGame {
   void Apply(int index, TAcgSeat seat) override;
   TAcgTrickEnd ResolveTrick() override { return FGame.ResolveTrick(); }
   bool EndDeal() override { return FGame.EndDeal(); }
+  void AfterDeal() override { FGame.AfterDeal(); }
   void Pausing(int milliseconds) override;
 
  private:

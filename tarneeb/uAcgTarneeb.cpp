@@ -387,18 +387,23 @@ bool TAcgTarneeb::EndDeal() {
   if (m.LevelDraw != ldPlay) return true;
   m.AddLog("Tr0020");
   m.RecordDeal(DealChanges());
+  AfterDeal();
+  return true;
+}
+
+void TAcgTarneeb::AfterDeal() {
+  TAcgManager& m = *FManager;
   m.LevelDraw = ldNone;
   m.AddLog("Tr0021");
   if (const TAcgSeat winner = FindWinner(); winner != 0) {
     m.AddLog("Tr0022");
     m.DoRefreshDrawEvent();
     m.EndMatch(m.GetSeatName(winner));
-    return true;
+    return;
   }
   m.AddLog("Tr0023");
   m.AddLog("CheckResultEnd");
   StartNextDeal();
-  return true;
 }
 
 void TAcgTarneeb::StartNextDeal() { FManager->DealNext(false); }

@@ -37,6 +37,7 @@ class TAcgTarneeb : public TAcgGame {
   void Apply(int index, TAcgSeat seat) override;
   TAcgTrickEnd ResolveTrick() override;
   bool EndDeal() override;
+  void AfterDeal() override;
 
   void SetPreferredTrump(TAcgSeat seat, int suit);
   // The seat whose bid the bidding asks for after the pause under way; 0 when none is due.

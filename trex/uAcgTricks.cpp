@@ -44,6 +44,7 @@ void TAcgTricks::StartDeal(TAcgSeat owner) {
   m.AddLog("Tk0001");
   m.LevelDraw = ldSelect;
   FinishOrder.fill(0);
+  FOrderMatch = m.MatchToken();
   if (m.IsRemoteSeat(owner)) {
     m.AskRemoteChoice(
         {owner,
@@ -169,6 +170,12 @@ const char* TAcgTricks::WhyStuck() const {
 void TAcgTricks::CheckFinishers() {
   TAcgManager& m = *FManager;
   if (m.StatePlay() != spTrex) return;
+  // A game loaded since the order was kept is another deal: the table does not say in which
+  // order its empty hands emptied, so they take their places in seat order.
+  if (FOrderMatch != m.MatchToken()) {
+    FinishOrder.fill(0);
+    FOrderMatch = m.MatchToken();
+  }
   bool laid = false;
   for (int i = 1; i <= CardsInDeck; ++i) laid = laid || m.Cards[i].State == scTricks;
   // Back at the owner after the first round: the twos are counted for the table.
@@ -213,6 +220,12 @@ bool TAcgTricks::EndDeal() {
   if (AnyHandHoldsCard(m.Cards) || m.LevelDraw != ldPlay) return false;
   CheckFinishers();
   m.RecordDeal(DealPoints());
+  AfterDeal();
+  return true;
+}
+
+void TAcgTricks::AfterDeal() {
+  TAcgManager& m = *FManager;
   m.LevelDraw = ldNone;
   const bool shuffle = m.StatePlay() == spTrex;
   bool ownerDone = true;
@@ -222,11 +235,10 @@ bool TAcgTricks::EndDeal() {
     m.FirstSeat = NextPlayer(m.FirstSeat);
     if (m.FirstSeat == m.MatchFirstSeat) {
       FinishMatch();
-      return true;
+      return;
     }
   }
   StartNextDeal(shuffle);
-  return true;
 }
 
 void TAcgTricks::StartNextDeal(bool shuffle) { FManager->DealNext(shuffle); }

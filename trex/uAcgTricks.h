@@ -34,6 +34,7 @@ class TAcgTricks : public TAcgGame {
   void Apply(int index, TAcgSeat seat) override;
   TAcgTrickEnd ResolveTrick() override;
   bool EndDeal() override;
+  void AfterDeal() override;
 
   // The owner's kingdom (a code 1..5): a stale or forged code, or one already played, starts
   // nothing.
@@ -50,7 +51,8 @@ class TAcgTricks : public TAcgGame {
   TAcgPerSeat<std::int32_t> DealPoints() const;
 
   TAcgManager* FManager = nullptr;
-  int FPassesInRow = 0;  // in the layout
+  int FPassesInRow = 0;           // in the layout
+  std::uint64_t FOrderMatch = 0;  // the match FinishOrder was kept in
 };
 
 }  // namespace zelvar

@@ -219,18 +219,77 @@ TEST_P(PositionsReached, AreSavedAndPlayOnFromTheirSave) {
   EXPECT_EQ(table.Result().Matches, Matches);
 }
 
+// --- A deal saved the moment it is counted holds the finished deal and goes on to the next once.
+
+class RecordedDeals : public ::testing::TestWithParam<sim::TSimGame> {};
+
+TEST_P(RecordedDeals, LoadWithTheDealCountedAndPlayOnToTheNextDealCountingItOnce) {
+  constexpr int Matches = 200;
+  SetRandomState(0);
+  std::ostringstream trace;
+  sim::TSimOptions options;
+  options.Game = GetParam();
+  sim::TSimRunner table(options, trace);
+  sim::TSimRunner resumed(options, trace);
+  TAcgManager& m = table.Manager();
+  const TAcgManager& r = resumed.Manager();
+  int recorded = 0, matchEnds = 0;
+  const auto scored = m.DealRecordedListener;
+  m.DealRecordedListener = [&] {
+    scored();
+    ++recorded;
+    const std::string text = m.BuildSaveText();
+    ASSERT_FALSE(text.empty()) << "deal " << m.HistoryCount << " of match "
+                               << table.Result().Matches;
+    // The resumed table draws from the same generator: the first table's matches stay as they were.
+    const std::uint32_t state = RandomState();
+    const int dealt = resumed.Result().Deals;
+    const int ended = resumed.Result().Matches;
+    try {
+      ASSERT_TRUE(resumed.PlayOn(text, 1)) << text;
+    } catch (const sim::TSimBreach& breach) {
+      FAIL() << breach.what() << " after loading " << text;
+    }
+    SetRandomState(state);
+    const int count = m.HistoryCount;
+    for (int n = 1; n <= count; ++n) {
+      ASSERT_EQ(r.History[n].Points, m.History[n].Points) << "record " << n;
+      ASSERT_EQ(r.History[n].Contract, m.History[n].Contract) << "record " << n;
+    }
+    if (r.HistoryCount == count) {
+      // The counted deal was the match's last: the match ends on the scores it had.
+      ++matchEnds;
+      ASSERT_EQ(resumed.Result().Matches, ended + 1);
+      ASSERT_EQ(resumed.Result().LastScores, m.Scores);
+      ASSERT_EQ(resumed.Result().Deals, dealt);
+      return;
+    }
+    // One deal more, dealt afresh (a Tarneeb deal thrown in is dealt again): the loaded one was
+    // not counted again.
+    ASSERT_EQ(r.HistoryCount, count + 1);
+    ASSERT_GT(resumed.Result().Deals, dealt);
+    for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+      ASSERT_EQ(r.Scores[seat], m.Scores[seat] + r.History[count + 1].Points[seat]);
+    }
+  };
+  for (int match = 0; match < Matches; ++match) table.PlayMatch();
+  EXPECT_EQ(table.Result().Matches, Matches);
+  EXPECT_EQ(matchEnds, Matches);
+  EXPECT_GT(recorded, 2 * Matches);
+}
+
 std::string VariantName(const ::testing::TestParamInfo<sim::TSimGame>& info) {
   static const char* const names[] = {"Trex", "TrexCompany", "Tarneeb41", "Tarneeb41Company",
                                       "Tarneeb63"};
   return names[static_cast<int>(info.param)];
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryVariant, PositionsReached,
-                         ::testing::Values(sim::TSimGame::Trex, sim::TSimGame::TrexCompany,
-                                           sim::TSimGame::Tarneeb41,
-                                           sim::TSimGame::Tarneeb41Company,
-                                           sim::TSimGame::Tarneeb63),
-                         VariantName);
+const auto EveryGame =
+    ::testing::Values(sim::TSimGame::Trex, sim::TSimGame::TrexCompany, sim::TSimGame::Tarneeb41,
+                      sim::TSimGame::Tarneeb41Company, sim::TSimGame::Tarneeb63);
+
+INSTANTIATE_TEST_SUITE_P(EveryVariant, PositionsReached, EveryGame, VariantName);
+INSTANTIATE_TEST_SUITE_P(EveryVariant, RecordedDeals, EveryGame, VariantName);
 
 }  // namespace
 }  // namespace zelvar

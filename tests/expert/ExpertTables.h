@@ -81,6 +81,7 @@ class TWatchedGame : public TAcgGame {
   }
   TAcgTrickEnd ResolveTrick() override { return FGame.ResolveTrick(); }
   bool EndDeal() override { return FGame.EndDeal(); }
+  void AfterDeal() override { FGame.AfterDeal(); }
 
  private:
   // The first card of a deal: the engine takes the deal from here.

@@ -39,6 +39,7 @@ class RecordingGame : public TAcgGame {
     return TAcgTrickEnd::None;
   }
   bool EndDeal() override { return false; }
+  void AfterDeal() override {}
 
  private:
   TAcgManager& FManager;

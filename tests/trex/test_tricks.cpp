@@ -92,11 +92,34 @@ TEST_F(TrexTable, EveryKingdomScoresItsOwnWay) {
 
 TEST_F(TrexTable, TrexPaysByFinishingOrder) {
   StartPlay(spTrex);
-  tricks.FinishOrder = {scWest, scSouth, scNorth, 0};
+  for (const TAcgSeat seat : {scWest, scSouth, scNorth}) {
+    for (int i = 1; i <= CardsInDeck; ++i) {
+      if (m.Cards[i].State == seat) m.Cards[i].State = scTricks;
+    }
+    tricks.CheckFinishers();
+  }
   EmptyHands();  // East is the last to empty his hand
   EXPECT_TRUE(tricks.EndDeal());
-  EXPECT_EQ(tricks.FinishOrder[3], scEast);
+  EXPECT_EQ(tricks.FinishOrder,
+            (std::array<TAcgSeat, SeatCount>{scWest, scSouth, scNorth, scEast}));
   EXPECT_EQ(m.History[1].Points, (TAcgPerSeat<std::int32_t>{0, 50, 150, 200, 100}));
+}
+
+TEST_F(TrexTable, ALoadedLayoutForgetsTheOrderOfTheDealPlayedBefore) {
+  StartPlay(spTrex);
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (m.Cards[i].State == scEast) m.Cards[i].State = scTricks;
+  }
+  tricks.CheckFinishers();
+  ASSERT_EQ(tricks.FinishOrder[0], scEast);
+  // A game is loaded in which South emptied first and East still holds a card.
+  m.AbandonMatch();
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    if (m.Cards[i].State == scSouth) m.Cards[i].State = scTricks;
+  }
+  m.Cards[1].State = scEast;
+  tricks.CheckFinishers();
+  EXPECT_EQ(tricks.FinishOrder, (std::array<TAcgSeat, SeatCount>{scSouth, 0, 0, 0}));
 }
 
 TEST_F(TrexTable, LayoutRefusesWhatDoesNotFitAndPassesOnlyWhenNothingFits) {
