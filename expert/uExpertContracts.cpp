@@ -143,7 +143,7 @@ double Bid63Worth(const TWeighed& weighed, int bid) {
 }
 
 TExpertBid Bid63(const TExpertOpeningTable& t, const std::vector<TExpertOpening>& options,
-                 const std::vector<TWeighed>& weighed) {
+                 const std::vector<TWeighed>& weighed, std::vector<double>* worths) {
   // A partner holding the highest bid declares for the side already: the seat bids over it
   // only for a contract worth more to the side.
   const int partnerBid = t.Bids[PartnerSeat(t.Seat)];
@@ -153,6 +153,7 @@ TExpertBid Bid63(const TExpertOpeningTable& t, const std::vector<TExpertOpening>
   for (std::size_t k = 0; k < options.size(); ++k) {
     for (const int offered : OfferedBids(true, MaxBidOf(t))) {
       const double worth = Bid63Worth(weighed[k], offered);
+      if (worths != nullptr) worths->push_back(worth);
       if (worth <= best) continue;
       best = worth;
       choice = {offered, options[k].Rules.Trump + 1};
@@ -163,12 +164,14 @@ TExpertBid Bid63(const TExpertOpeningTable& t, const std::vector<TExpertOpening>
 
 // 41: the bid with the best expected points, won when the seat takes that many tricks and lost
 // when it does not.
-TExpertBid Bid41(const TExpertOpeningTable& t, const TWeighed& weighed) {
+TExpertBid Bid41(const TExpertOpeningTable& t, const TWeighed& weighed,
+                 std::vector<double>* worths) {
   double best = -1e9;
   TExpertBid choice;
   for (const int offered : OfferedBids(false, t.Score)) {
     const double made = weighed.AtLeast(weighed.SeatTricks, offered);
     const double worth = (2 * made - 1) * BidPoints(offered, false, t.Score);
+    if (worths != nullptr) worths->push_back(worth);
     if (worth > best) {
       best = worth;
       choice.Bid = offered;
@@ -195,7 +198,8 @@ TExpertOpeningTable OpeningTableOf(const TAcgManager& m, TAcgSeat seat) {
   return t;
 }
 
-int ChooseKingdom(const TExpertOpeningTable& t, const TExpertBudget& budget, std::uint64_t seed) {
+int ChooseKingdom(const TExpertOpeningTable& t, const TExpertBudget& budget, std::uint64_t seed,
+                  std::vector<double>* worths) {
   std::vector<TExpertOpening> options;
   std::vector<int> codes;
   for (int code = kgQueens; code <= kgTrex; ++code) {
@@ -211,6 +215,7 @@ int ChooseKingdom(const TExpertOpeningTable& t, const TExpertBudget& budget, std
   double bestGain = -1e9;
   for (std::size_t k = 0; k < codes.size(); ++k) {
     const double gain = weighed[k].Mean() - KingdomBaseline(codes[k], t.Partners);
+    if (worths != nullptr) worths->push_back(gain);
     if (gain > bestGain) {
       bestGain = gain;
       best = k;
@@ -219,21 +224,23 @@ int ChooseKingdom(const TExpertOpeningTable& t, const TExpertBudget& budget, std
   return codes[best];
 }
 
-TExpertBid ChooseBid(const TExpertOpeningTable& t, const TExpertBudget& budget,
-                     std::uint64_t seed) {
+TExpertBid ChooseBid(const TExpertOpeningTable& t, const TExpertBudget& budget, std::uint64_t seed,
+                     std::vector<double>* worths) {
   const std::vector<TExpertOpening> options = TrumpOptions(t);
   if (options.empty() || t.Hand == 0) return {};
   const std::vector<TWeighed> weighed = WeighOptions(options, budget, seed);
-  return t.Is63 ? Bid63(t, options, weighed) : Bid41(t, weighed.front());
+  return t.Is63 ? Bid63(t, options, weighed, worths) : Bid41(t, weighed.front(), worths);
 }
 
-int ChooseTrump(const TExpertOpeningTable& t, const TExpertBudget& budget, std::uint64_t seed) {
+int ChooseTrump(const TExpertOpeningTable& t, const TExpertBudget& budget, std::uint64_t seed,
+                std::vector<double>* worths) {
   const std::vector<TExpertOpening> options = TrumpOptions(t);
   if (options.empty()) return SuitHeart;
   const std::vector<TWeighed> weighed = WeighOptions(options, budget, seed);
   const int bid = std::max(MinBid63, t.Bids[t.Seat]);
   std::size_t best = 0;
-  for (std::size_t k = 1; k < options.size(); ++k) {
+  for (std::size_t k = 0; k < options.size(); ++k) {
+    if (worths != nullptr) worths->push_back(Bid63Worth(weighed[k], bid));
     if (Bid63Worth(weighed[k], bid) > Bid63Worth(weighed[best], bid)) best = k;
   }
   return options[best].Rules.Trump + 1;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/uAcgManager.h"
 #include "expert/uExpertChoice.h"
@@ -32,11 +33,14 @@ struct TExpertBid {
 };
 
 TExpertOpeningTable OpeningTableOf(const TAcgManager& manager, TAcgSeat seat);
-int ChooseKingdom(const TExpertOpeningTable& table, const TExpertBudget& budget,
-                  std::uint64_t seed);
+// Each chooser gives back, when asked, what it weighed every candidate at, in the order it
+// weighed them: the kingdoms by code, the bids (in 63 for each trump), the trumps by suit.
+int ChooseKingdom(const TExpertOpeningTable& table, const TExpertBudget& budget, std::uint64_t seed,
+                  std::vector<double>* worths = nullptr);
 TExpertBid ChooseBid(const TExpertOpeningTable& table, const TExpertBudget& budget,
-                     std::uint64_t seed);
-int ChooseTrump(const TExpertOpeningTable& table, const TExpertBudget& budget, std::uint64_t seed);
+                     std::uint64_t seed, std::vector<double>* worths = nullptr);
+int ChooseTrump(const TExpertOpeningTable& table, const TExpertBudget& budget, std::uint64_t seed,
+                std::vector<double>* worths = nullptr);
 
 // The owner's kingdom, a code kgQueens..kgTrex not played yet; 0 when none is left.
 int ExpertChooseKingdom(const TAcgManager& manager, TAcgSeat owner, const TExpertBudget& budget,

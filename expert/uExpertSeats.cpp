@@ -21,9 +21,9 @@ bool SameView(const TExpertView& a, const TExpertView& b) {
   return a.Valid && b.Valid && a.Seat == b.Seat && a.Own == b.Own && a.Unseen == b.Unseen &&
          a.HandCount == b.HandCount && a.Voids == b.Voids && a.Played == b.Played &&
          a.Lacks == b.Lacks && a.Table.Centre == b.Table.Centre && a.Table.Laid == b.Table.Laid &&
-         a.Table.Taken == b.Table.Taken && a.Table.ToPlay == b.Table.ToPlay &&
-         a.Rules.Contract == b.Rules.Contract && a.Rules.Trump == b.Rules.Trump &&
-         a.Rules.Bids == b.Rules.Bids && a.IndexOf == b.IndexOf;
+         a.Table.Place == b.Table.Place && a.Table.Taken == b.Table.Taken &&
+         a.Table.ToPlay == b.Table.ToPlay && a.Rules.Contract == b.Rules.Contract &&
+         a.Rules.Trump == b.Rules.Trump && a.Rules.Bids == b.Rules.Bids && a.IndexOf == b.IndexOf;
 }
 
 struct TOpeningKey {
@@ -121,6 +121,7 @@ void TExpertSeats::StartDeal(TAcgSeat seat) {
 void TExpertSeats::Apply(int index, TAcgSeat seat) {
   if (index == -1) FMemory.Passed(FManager, seat);
   FGame.Apply(index, seat);
+  if (index != -1) FMemory.Played(FManager, seat);
 }
 
 bool TExpertSeats::IsAhead(std::uint64_t seed, const TExpertView& view) const {

@@ -102,17 +102,45 @@ bool ContractOf(const TAcgManager& m, TExpertContract& contract) {
   }
 }
 
-void TExpertMemory::Passed(const TAcgManager& m, TAcgSeat seat) {
-  if (!IsHandState(seat) || m.StatePlay() != spTrex) return;
+namespace {
+
+TCardSet LaidOf(const TAcgManager& m) {
   TCardSet laid = 0;
   for (int i = 1; i <= CardsInDeck; ++i) {
     const TAcgCard& card = m.GetCard(i);
     if (card.State == scTricks && IsCard(card)) laid |= One(BitOf(card));
   }
-  if (Deal != m.HistoryCount || (Laid & ~laid) != 0) Clear();
+  return laid;
+}
+
+}  // namespace
+
+// A layout only grows within its deal.
+bool TExpertMemory::Current(const TAcgManager& m, TCardSet laid) const {
+  return Deal == m.HistoryCount && Match == m.MatchToken() && (Laid & ~laid) == 0;
+}
+
+void TExpertMemory::Follow(const TAcgManager& m) {
+  const TCardSet laid = LaidOf(m);
+  if (!Current(m, laid)) Clear();
   Deal = m.HistoryCount;
+  Match = m.MatchToken();
   Laid = laid;
-  Lacks[seat - 1] |= LayoutFits(laid) & ~laid;
+}
+
+void TExpertMemory::Passed(const TAcgManager& m, TAcgSeat seat) {
+  if (!IsHandState(seat) || m.StatePlay() != spTrex) return;
+  Follow(m);
+  Lacks[seat - 1] |= LayoutFits(Laid) & ~Laid;
+}
+
+void TExpertMemory::Played(const TAcgManager& m, TAcgSeat seat) {
+  if (!IsHandState(seat) || m.StatePlay() != spTrex || HoldsCardIn(m.Cards, seat)) return;
+  Follow(m);
+  for (int k = 0; k < EmptiedCount; ++k) {
+    if (Emptied[k] == seat - 1) return;
+  }
+  if (EmptiedCount < 4) Emptied[EmptiedCount++] = static_cast<std::int8_t>(seat - 1);
 }
 
 namespace {
@@ -151,13 +179,19 @@ TExpertView BuildView(const TAcgManager& m, TAcgSeat seat, const TExpertMemory* 
   table.Hands[view.Seat] = view.Own;
   for (int s = 0; s < 4; ++s) table.Taken[s] = static_cast<std::int8_t>(m.GetTaken(s + 1));
   if (table.Contract == TExpertContract::Layout) {
-    // What was laid at the last pass is still laid: the memory is of this deal.
-    const bool current = memory != nullptr && memory->Deal == m.HistoryCount &&
-                         (memory->Laid & ~view.Table.Laid) == 0;
-    if (current) view.Lacks = memory->Lacks;
-    // Who emptied a hand first is the game's to remember; it cannot change any choice left.
+    const bool current = memory != nullptr && memory->Current(m, view.Table.Laid);
+    if (current) {
+      view.Lacks = memory->Lacks;
+      // The hands finish in the order they emptied, as the game pays them.
+      for (int k = 0; k < memory->EmptiedCount; ++k) {
+        const int s = memory->Emptied[k];
+        if (view.HandCount[s] == 0 && table.Place[s] == 0) table.Place[s] = ++table.Finished;
+      }
+    }
+    // A hand that emptied before the memory began (a game loaded mid-deal) takes its place in
+    // seat order, as the game gives it then.
     for (int s = 0; s < 4; ++s) {
-      if (view.HandCount[s] == 0) table.Place[s] = ++table.Finished;
+      if (view.HandCount[s] == 0 && table.Place[s] == 0) table.Place[s] = ++table.Finished;
     }
   } else {
     MarkShownOut(m, view);

@@ -35,15 +35,27 @@ struct TExpertView {
 };
 
 // What the table showed and the manager does not keep: who passed in the layout, when it could
-// lay none of the cards that fitted then. Whoever follows the deal fills it in.
+// lay none of the cards that fitted then, and the order in which the hands emptied. Whoever
+// follows the deal fills it in.
 struct TExpertMemory {
   std::array<TCardSet, 4> Lacks{};
-  // The layout at the last pass and the deal's number: a memory of another deal is not used.
+  std::array<std::int8_t, 4> Emptied{-1, -1, -1, -1};  // seats 0..3 in the order they emptied
+  int EmptiedCount = 0;
+  // The layout when last told, the deal's number and the match: a memory of another deal is not
+  // used.
   TCardSet Laid = 0;
   int Deal = -1;
+  std::uint64_t Match = 0;
   void Clear() { *this = {}; }
   // The seat passed with the layout as the manager shows it now.
   void Passed(const TAcgManager& manager, TAcgSeat seat);
+  // The seat has laid a card: a hand it emptied takes the next finishing place.
+  void Played(const TAcgManager& manager, TAcgSeat seat);
+  // The memory is of the deal the manager shows.
+  bool Current(const TAcgManager& manager, TCardSet laid) const;
+
+ private:
+  void Follow(const TAcgManager& manager);
 };
 
 // The view of the seat whose turn it is; Valid is false when it is not that seat's turn in a deal

@@ -43,8 +43,12 @@ class TWatchedGame : public TAcgGame {
   std::function<void(TAcgManager&, TAcgSeat)> OnDecision;
   // Called when the game has recorded a deal, with the deal the engine followed.
   std::function<void(const TAcgManager&, const TExpertDeal&, const TExpertRules&)> OnRecorded;
-  // The layout passes seen this deal.
+  // When set, a computer seat plays what it gives (a hand-pile index, -1 a pass) in place of the
+  // game's player; 0 leaves the choice to the game.
+  std::function<int(TAcgManager&, TAcgSeat)> Forced;
+  // The layout passes and the hands emptied this deal.
   TExpertMemory Memory;
+  int Deals = 0;  // deals started
 
   TWatchedGame(TAcgManager& m, TAcgGame& game, TAcgTypePlay type)
       : FManager(m), FGame(game), FType(type) {
@@ -62,12 +66,16 @@ class TWatchedGame : public TAcgGame {
   void StartDeal(TAcgSeat seat) override {
     FFollowing = false;
     Memory.Clear();
+    ++Deals;
     FGame.StartDeal(seat);
   }
   bool BeforeTurn() override { return FGame.BeforeTurn(); }
   const char* WhyStuck() const override { return FGame.WhyStuck(); }
   int ChooseCard(TAcgSeat seat) override {
     if (OnDecision) OnDecision(FManager, seat);
+    if (Forced) {
+      if (const int card = Forced(FManager, seat); card != 0) return card;
+    }
     return FGame.ChooseCard(seat);
   }
   void Apply(int index, TAcgSeat seat) override {
@@ -78,6 +86,7 @@ class TWatchedGame : public TAcgGame {
       Play(FDeal, index > 0 ? CardBit(card.Suit, card.Rank) : -1);
     }
     FGame.Apply(index, seat);
+    if (index != -1) Memory.Played(FManager, seat);
   }
   TAcgTrickEnd ResolveTrick() override { return FGame.ResolveTrick(); }
   bool EndDeal() override { return FGame.EndDeal(); }

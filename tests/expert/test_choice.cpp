@@ -6,73 +6,197 @@
 
 #include "core/uAcgTurns.h"
 #include "expert/uExpertRandom.h"
+#include "expert/uExpertSample.h"
 #include "expert/uExpertSeats.h"
 #include "support/Hands.h"
 #include "support/TestHost.h"
+#include "tarneeb/uAcgTarneeb.h"
 #include "tests/expert/ExpertTables.h"
 #include "trex/uAcgTricks.h"
 
 namespace zelvar::test {
 namespace {
 
-bool SameView(const TExpertView& a, const TExpertView& b) {
-  const TExpertDeal& x = a.Table;
-  const TExpertDeal& y = b.Table;
-  return a.Valid == b.Valid && a.Seat == b.Seat && a.Own == b.Own && a.Unseen == b.Unseen &&
-         a.HandCount == b.HandCount && a.Voids == b.Voids && a.IndexOf == b.IndexOf &&
-         x.Hands == y.Hands && x.Laid == y.Laid && x.Centre == y.Centre && x.Taken == y.Taken &&
-         x.Place == y.Place && x.Winning == y.Winning && x.WinningSeat == y.WinningSeat &&
-         x.ToPlay == y.ToPlay && x.Leader == y.Leader && x.InTrick == y.InTrick &&
-         a.Rules.Bids == b.Rules.Bids && a.Rules.BidValues == b.Rules.BidValues &&
-         a.Rules.Trump == b.Rules.Trump && a.Rules.Declarer == b.Rules.Declarer;
-}
-
-// Deals the other three hands' cards among them afresh, each keeping its number of cards.
-void ShuffleHiddenHands(TAcgManager& m, TAcgSeat seat, std::uint64_t seed) {
-  std::vector<int> hidden;
-  std::vector<std::uint8_t> holders;
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    if (IsHandState(m.Cards[i].State) && m.Cards[i].State != seat) {
-      hidden.push_back(i);
-      holders.push_back(m.Cards[i].State);
+// The table as another deal that looks the same from the seat: the cards hidden from it dealt
+// afresh as the hands given (which fit what it saw), the hand pile in another order, the hidden
+// cards' other fields and the game's generator scrambled. The table comes back when it ends.
+class TScrambledTable {
+ public:
+  TScrambledTable(TAcgManager& m, TAcgSeat seat, const std::array<TCardSet, 4>& hands,
+                  TExpertRandom& random)
+      : FManager(m), FCards(m.Cards), FState(RandomState()) {
+    for (int i = 1; i <= CardsInDeck; ++i) {
+      TAcgCard& card = m.Cards[i];
+      if (!IsHandState(card.State) || card.State == seat) continue;
+      for (int s = 0; s < 4; ++s) {
+        if ((hands[s] >> CardBit(card.Suit, card.Rank)) & 1)
+          card.State = static_cast<std::uint8_t>(s + 1);
+      }
+      card.FaceDown = random.Below(2) != 0;
+      card.Shown = random.Below(2) != 0;
+      card.TrickOrder = static_cast<std::int32_t>(random.Below(5));
+      card.PlayedBy = static_cast<TAcgSeat>(random.Below(5));
+      card.TrickNumber = static_cast<std::int32_t>(random.Below(CardsInHand));
     }
+    for (int i = CardsInDeck; i > 1; --i)
+      std::swap(m.Cards[i], m.Cards[1 + random.Below(static_cast<std::uint32_t>(i))]);
+    SetRandomState(static_cast<std::uint32_t>(random.Next()));
   }
-  TExpertRandom random(seed);
+  ~TScrambledTable() {
+    FManager.Cards = FCards;
+    SetRandomState(FState);
+  }
+  bool Changed() const { return std::memcmp(&FCards, &FManager.Cards, sizeof FCards) != 0; }
+
+ private:
+  TAcgManager& FManager;
+  TAcgPile FCards;
+  std::uint32_t FState;
+};
+
+// The other seats' cards before the first card: shared out afresh, each seat keeping its count.
+std::array<TCardSet, 4> RedealOthers(const TAcgManager& m, TAcgSeat seat, TExpertRandom& random) {
+  std::vector<int> bits;
+  std::vector<int> holders;
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const TAcgCard& card = m.GetCard(i);
+    if (!IsHandState(card.State)) continue;
+    if (card.State == seat) continue;
+    bits.push_back(CardBit(card.Suit, card.Rank));
+    holders.push_back(card.State - 1);
+  }
   for (std::size_t k = holders.size(); k > 1; --k)
     std::swap(holders[k - 1], holders[random.Below(static_cast<std::uint32_t>(k))]);
-  for (std::size_t k = 0; k < hidden.size(); ++k) m.Cards[hidden[k]].State = holders[k];
+  std::array<TCardSet, 4> hands{};
+  for (std::size_t k = 0; k < bits.size(); ++k) hands[holders[k]] |= One(bits[k]);
+  return hands;
 }
 
-class ExpertBlindness : public testing::TestWithParam<sim::TSimGame> {};
+void ExpectSameChoice(const TExpertDecision& first, const TExpertDecision& second) {
+  ASSERT_EQ(first.Bit, second.Bit);
+  ASSERT_EQ(first.Samples, second.Samples);
+  ASSERT_EQ(first.Moves.size(), second.Moves.size());
+  for (std::size_t k = 0; k < first.Moves.size(); ++k) {
+    ASSERT_EQ(first.Moves[k].Bit, second.Moves[k].Bit);
+    ASSERT_EQ(first.Moves[k].Value, second.Moves[k].Value);
+  }
+}
 
-TEST_P(ExpertBlindness, TablesThatLookTheSameFromTheSeatGetTheSameCard) {
-  TWatchedMatch match(GetParam());
-  int compared = 0;
-  int decisions = 0;
-  const TExpertBudget budget{300, 1e9};
-  match.Watched().OnDecision = [&](TAcgManager& m, TAcgSeat seat) {
-    if (++decisions % 3 != 0) return;
-    const TExpertView view = ViewOf(m, seat);
+// What the Expert would choose before the first card, with every candidate's worth and the seed.
+struct TOpeningAnswer {
+  std::uint64_t Seed = 0;
+  TExpertOpeningTable Table;
+  int Choice = 0;
+  int Trump = 0;
+  std::vector<double> Worths;
+  bool operator==(const TOpeningAnswer&) const = default;
+};
+
+enum TDecisionKind {
+  dkLead,
+  dkSecond,
+  dkThird,
+  dkFourth,
+  dkLayout,
+  dkKingdom,
+  dkBid41,
+  dkBid63,
+  dkTrump,
+  dkKinds
+};
+
+class ExpertBlindness : public testing::TestWithParam<sim::TSimGame> {
+ protected:
+  static constexpr std::uint64_t Seed = 42;
+  const TExpertBudget FBudget{300, 1e9};
+  TExpertRandom FRandom{99};
+  std::array<int, dkKinds> FAsked{};
+
+  void CheckCard(TAcgManager& m, TAcgSeat seat, const TExpertMemory& memory) {
+    const TExpertView view = ViewOf(m, seat, &memory);
     if (!view.Valid) return;
-    const TAcgPile before = m.Cards;
-    const std::uint64_t seed = 1000 + decisions;
-    const TExpertDecision first = ChooseMove(view, budget, seed);
-    ShuffleHiddenHands(m, seat, seed);
-    const TExpertView other = ViewOf(m, seat);
-    const TExpertDecision second = ChooseMove(other, budget, seed);
-    const bool hiddenChanged = std::memcmp(&before, &m.Cards, sizeof before) != 0;
-    m.Cards = before;
-    ASSERT_TRUE(SameView(view, other));
-    ASSERT_EQ(first.Bit, second.Bit);
-    ASSERT_EQ(first.Moves.size(), second.Moves.size());
-    for (std::size_t k = 0; k < first.Moves.size(); ++k)
-      ASSERT_EQ(first.Moves[k].Value, second.Moves[k].Value);
-    const std::vector<int> legal = LegalPlays(m, seat);
-    ASSERT_NE(std::find(legal.begin(), legal.end(), first.Index), legal.end());
-    compared += hiddenChanged && first.Moves.size() > 1;
+    const auto ask = [&] {
+      const std::uint64_t seed = DecisionSeed(m, seat, Seed);
+      return std::pair{seed, ChooseMove(ViewOf(m, seat, &memory), FBudget, seed)};
+    };
+    const auto [seed, first] = ask();
+    std::array<TCardSet, 4> hands{};
+    ASSERT_TRUE(SampleHands(view, FRandom, hands));
+    TScrambledTable scrambled(m, seat, hands, FRandom);
+    const auto [seedAgain, second] = ask();
+    ASSERT_EQ(seed, seedAgain);
+    ExpectSameChoice(first, second);
+    if (second.Index > 0) {
+      const TAcgCard& card = m.GetCard(second.Index);
+      ASSERT_EQ(CardBit(card.Suit, card.Rank), first.Bit) << "the index names another card";
+    }
+    const bool layout = view.Rules.Contract == TExpertContract::Layout;
+    if (scrambled.Changed() && first.Moves.size() > 1)
+      ++FAsked[layout ? dkLayout : dkLead + view.Table.InTrick];
+  }
+
+  void CheckOpening(TAcgManager& m, TAcgSeat seat, TDecisionKind kind) {
+    const auto ask = [&] {
+      TOpeningAnswer answer;
+      answer.Seed = DecisionSeed(m, seat, Seed);
+      answer.Table = OpeningTableOf(m, seat);
+      if (kind == dkKingdom) {
+        answer.Choice = ChooseKingdom(answer.Table, FBudget, answer.Seed, &answer.Worths);
+      } else {
+        const TExpertBid bid = ChooseBid(answer.Table, FBudget, answer.Seed, &answer.Worths);
+        answer.Choice = bid.Bid;
+        answer.Trump = bid.Trump;
+        if (kind == dkBid63)
+          answer.Trump = ChooseTrump(answer.Table, FBudget, answer.Seed, &answer.Worths);
+      }
+      return answer;
+    };
+    const TOpeningAnswer first = ask();
+    TScrambledTable scrambled(m, seat, RedealOthers(m, seat, FRandom), FRandom);
+    const TOpeningAnswer second = ask();
+    ASSERT_EQ(first.Seed, second.Seed);
+    ASSERT_TRUE(first.Table == second.Table);
+    ASSERT_EQ(first.Choice, second.Choice);
+    ASSERT_EQ(first.Trump, second.Trump);
+    ASSERT_EQ(first.Worths, second.Worths);
+    if (scrambled.Changed() && first.Worths.size() > 1) {
+      ++FAsked[kind];
+      FAsked[dkTrump] += kind == dkBid63;
+    }
+  }
+};
+
+// Re-dealing what the seat cannot see, in any way that fits what it saw, changes none of its
+// choices, none of the values it weighed them at, and not its seed.
+TEST_P(ExpertBlindness, TablesThatLookTheSameFromTheSeatGetTheSameChoices) {
+  TWatchedMatch match(GetParam());
+  TWatchedGame& watched = match.Watched();
+  int decisions = 0;
+  watched.OnDecision = [&](TAcgManager& m, TAcgSeat seat) {
+    if (++decisions % 3 == 0) CheckCard(m, seat, watched.Memory);
+  };
+  TAcgTricks& trex = match.Runner().Trex();
+  const auto kingdom = trex.ComputerKingdom;
+  trex.ComputerKingdom = [&](TAcgManager& m, TAcgSeat owner) {
+    CheckOpening(m, owner, dkKingdom);
+    return kingdom(m, owner);
+  };
+  TAcgTarneeb& tarneeb = match.Runner().Tarneeb();
+  const auto bidder = tarneeb.ComputerBidder;
+  tarneeb.ComputerBidder = [&](TAcgManager& m, TAcgTarneeb& game, TAcgSeat seat) {
+    CheckOpening(m, seat, m.Is63 ? dkBid63 : dkBid41);
+    return bidder(m, game, seat);
   };
   match.Play();
-  EXPECT_GT(compared, 30);
+  std::vector<TDecisionKind> kinds{dkLead, dkSecond, dkThird, dkFourth};
+  if (TypeOf(GetParam()) == tpTrex) {
+    kinds.insert(kinds.end(), {dkLayout, dkKingdom});
+  } else {
+    const bool is63 = GetParam() == sim::TSimGame::Tarneeb63;
+    kinds.insert(kinds.end(), is63 ? std::initializer_list<TDecisionKind>{dkBid63, dkTrump}
+                                   : std::initializer_list<TDecisionKind>{dkBid41});
+  }
+  for (const TDecisionKind kind : kinds) EXPECT_GT(FAsked[kind], 2) << "decision kind " << kind;
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, ExpertBlindness, testing::ValuesIn(AllVariants),

@@ -68,6 +68,97 @@ TEST_P(ExpertOnGameTables, ReadsEveryTableAndScoresEveryDealAsTheGame) {
   EXPECT_EQ(match.Runner().Result().Matches, 1);
 }
 
+// The hand-pile index of a card, -1 for a pass.
+int IndexOfBit(const TAcgManager& m, int bit) {
+  if (bit < 0) return -1;
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const TAcgCard& card = m.GetCard(i);
+    if (CardNumberOf(card) != 0 && CardBit(card.Suit, card.Rank) == bit) return i;
+  }
+  return 0;
+}
+
+// A deal the engine played out from a position in its middle, move by move (seat 0..3 and
+// card), to be played on the game's table.
+struct TPlayedOut {
+  bool Active = false;
+  std::vector<std::pair<int, int>> Moves;
+  std::size_t Next = 0;
+  std::array<int, 4> Points{};
+};
+
+TPlayedOut PlayOutAtRandom(TExpertDeal deal, const TExpertRules& rules, TExpertRandom& random) {
+  TPlayedOut out;
+  out.Active = true;
+  while (!deal.Over) {
+    const TCardSet legal = LegalMoves(deal);
+    int bit = -1;
+    if (legal != 0) {
+      int skip = static_cast<int>(random.Below(static_cast<std::uint32_t>(CountOf(legal))));
+      TCardSet rest = legal;
+      while (skip-- > 0) rest &= rest - 1;
+      bit = LowestOf(rest);
+    }
+    out.Moves.push_back({deal.ToPlay, bit});
+    Play(deal, bit);
+  }
+  out.Points = DealPoints(deal, rules);
+  return out;
+}
+
+// From positions in the middle of deals, layouts with two hands or more emptied among them, the
+// engine plays the true deal out; the game, made to play the same cards, scores it the same.
+TEST_P(ExpertOnGameTables, ScoresDealsPlayedOutFromTheirMiddleAsTheGame) {
+  TExpertRandom random(23);
+  int compared = 0, layoutsEmptied = 0;
+  for (int match = 0; match < 4; ++match) {
+    TWatchedMatch game(GetParam());
+    TWatchedGame& watched = game.Watched();
+    TPlayedOut out;
+    int deal = 0, startAt = 0;
+    watched.Forced = [&](TAcgManager& m, TAcgSeat seat) {
+      if (watched.Deals != deal) {
+        deal = watched.Deals;
+        out = {};
+        startAt = static_cast<int>(random.Below(CardsInDeck - SeatCount));
+      }
+      if (!out.Active) {
+        const TExpertView view = ViewOf(m, seat, &watched.Memory);
+        int held = 0, emptied = 0;
+        for (const int count : view.HandCount) {
+          held += count;
+          emptied += count == 0;
+        }
+        const bool layout = view.Rules.Contract == TExpertContract::Layout;
+        const bool due = layout && deal % 2 == 0 ? emptied >= 2 : CardsInDeck - held >= startAt;
+        if (!view.Valid || !due) return 0;
+        out = PlayOutAtRandom(TrueDeal(m, view), view.Rules, random);
+        layoutsEmptied += layout && emptied >= 2;
+      }
+      if (out.Next >= out.Moves.size()) {
+        ADD_FAILURE() << "the game plays on after the engine's deal is over";
+        return 0;
+      }
+      const auto [player, bit] = out.Moves[out.Next++];
+      EXPECT_EQ(player + 1, seat) << "the engine and the game disagree on whose turn it is";
+      return IndexOfBit(m, bit);
+    };
+    watched.OnRecorded = [&](const TAcgManager& m, const TExpertDeal&, const TExpertRules&) {
+      if (!out.Active) return;
+      EXPECT_EQ(out.Next, out.Moves.size()) << "the game ended the deal before the engine";
+      const TAcgHistoryRecord record = m.GetHistoryRecord(m.HistoryCount);
+      for (int s = 0; s < 4; ++s) EXPECT_EQ(out.Points[s], record.Points[s + 1]) << "seat " << s;
+      out.Active = false;
+      ++compared;
+    };
+    game.Play();
+  }
+  EXPECT_GT(compared, 30);
+  if (TypeOf(GetParam()) == tpTrex) {
+    EXPECT_GT(layoutsEmptied, 3);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Variants, ExpertOnGameTables, testing::ValuesIn(AllVariants),
                          [](const auto& info) { return std::string(VariantName(info.param)); });
 
