@@ -35,8 +35,9 @@ constexpr int TitlePixels = 15;
 constexpr int BidPixels = 21;
 constexpr int PointsPixels = 15;
 constexpr int TextInset = 10;  // the bid and its points stand 10 from the line's ends
-constexpr int HoverPen = 2;
-constexpr qreal HoverRadius = 4;
+constexpr int HoverPen = 1;
+constexpr int ChosenPen = 3;
+constexpr qreal RingRadius = 4;
 
 constexpr int LowestBid = 2;
 constexpr int HighestBid = 13;
@@ -48,9 +49,13 @@ constexpr std::array<QRgb, HighestBid + 1> BidColours{
     0,        0,        0xf0fff1, 0xddffdf, 0xceffd0, 0xeceaff, 0xe0ddff,
     0xd1ccff, 0xc6bfff, 0xffeaf3, 0xffdfed, 0xffd7e8, 0xffcae0, 0xffb7d6};
 
+const QColor ChosenRing{0xd0, 0x00, 0x00};
+const QColor HoverRing{0x0b, 0x51, 0x27};
+constexpr int ChosenDarker = 112;  // percent
+
 constexpr int NumberRole = Qt::UserRole;
 constexpr int SecondNumberRole = Qt::UserRole + 1;
-constexpr int KeyedRole = Qt::UserRole + 2;  // the line the arrow keys stand on
+constexpr int KeyedRole = Qt::UserRole + 2;  // the chosen line, by a click or the keys
 constexpr char KeyedPass[] = "keyed";        // the pass button stands for the keyed line
 // Red as the table shows the pass the keys stand on; the lines' green would vanish on the baize.
 constexpr char PassRingStyle[] =
@@ -69,8 +74,8 @@ QFont PixelFont(int pixels, bool bold) {
 }
 
 // Each line is filled with its bid's colour: the bid on the reading side, what it is worth at
-// the other end. The line under the pointer is ringed, since a double click there bids, and so
-// is the line the arrow keys stand on.
+// the other end. The chosen line, the one Enter bids, is darker and ringed in red; the line under
+// the pointer only has a thin dashed ring, so that the two are never taken for each other.
 class TNumberDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -80,13 +85,15 @@ class TNumberDelegate : public QStyledItemDelegate {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     const QRect line = option.rect;
-    painter->fillRect(line, BidColour(index.data(NumberRole).toInt()));
+    const bool chosen = index.data(KeyedRole).toBool();
+    const QColor fill = BidColour(index.data(NumberRole).toInt());
+    painter->fillRect(line, chosen ? fill.darker(ChosenDarker) : fill);
     painter->setPen(QColor(0, 0, 0, 28));
     painter->drawLine(line.bottomLeft(), line.bottomRight());
 
     const QRect text = line.adjusted(TextInset, 0, -TextInset, 0);
     painter->setPen(Qt::black);
-    painter->setFont(PixelFont(BidPixels, false));
+    painter->setFont(PixelFont(BidPixels, chosen));
     painter->drawText(text,
                       QStyle::visualAlignment(option.direction, Qt::AlignLeading) |
                           Qt::AlignVCenter | Qt::TextSingleLine,
@@ -100,18 +107,25 @@ class TNumberDelegate : public QStyledItemDelegate {
                             Qt::AlignVCenter | Qt::TextSingleLine,
                         QString::number(second));
     }
-    if ((option.state & QStyle::State_MouseOver) || index.data(KeyedRole).toBool()) {
-      const qreal half = HoverPen / 2.0;
-      painter->setPen(QPen(QColor(0x0b, 0x51, 0x27), HoverPen));
-      painter->setBrush(Qt::NoBrush);
-      painter->drawRoundedRect(QRectF(line).adjusted(half + 1, half, -half - 1, -half - 1),
-                               HoverRadius, HoverRadius);
+    if (chosen) {
+      Ring(painter, line, QPen(ChosenRing, ChosenPen));
+    } else if (option.state & QStyle::State_MouseOver) {
+      Ring(painter, line, QPen(HoverRing, HoverPen, Qt::DashLine));
     }
     painter->restore();
   }
 
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
     return {ColumnWidth, TfrmIndexPlay::ItemHeight};
+  }
+
+ private:
+  static void Ring(QPainter* painter, const QRect& line, const QPen& pen) {
+    const qreal half = pen.widthF() / 2.0;
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(line).adjusted(half + 1, half, -half - 1, -half - 1),
+                             RingRadius, RingRadius);
   }
 };
 
@@ -172,7 +186,7 @@ TfrmIndexPlay::TfrmIndexPlay(bool is63, int reference, const TIndexPlayTexts& te
   FNumberList->setFrameShape(QFrame::NoFrame);
   FNumberList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   FNumberList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // Only a double click answers, so a single click must not look like a choice.
+  // The chosen line is drawn by the delegate: the view's own selection would look like another.
   FNumberList->setSelectionMode(QAbstractItemView::NoSelection);
   FNumberList->setFocusPolicy(Qt::NoFocus);
   FNumberList->setUniformItemSizes(true);
@@ -187,6 +201,8 @@ TfrmIndexPlay::TfrmIndexPlay(bool is63, int reference, const TIndexPlayTexts& te
   FNumberList->setFixedSize(ColumnWidth, static_cast<int>(FNumbers.size()) * ItemHeight);
   // The 63 list is empty once someone has bid 13; only the pass is left.
   FNumberList->setVisible(!FNumbers.empty());
+  connect(FNumberList, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { KeyLine(FNumberList->row(item)); });
   connect(FNumberList, &QListWidget::itemDoubleClicked, this,
           [this](QListWidgetItem* item) { ChooseNumber(item->data(NumberRole).toInt()); });
   column->addWidget(FNumberList);

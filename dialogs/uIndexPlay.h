@@ -36,9 +36,9 @@ struct TIndexPlayTexts {
   QString Caption, Pass;
 };
 
-// Borderless, centred on the main window. A double click on a line answers its bid; Pass, Esc or
-// any other close answers the preselected value: the lowest bid in the 41 variants, which have
-// no pass, and a pass (-1) in the 63 variant.
+// Borderless, centred on the main window. A click on a line chooses its bid, Enter or a double
+// click answers it; Pass, Esc or any other close answers the preselected value: the lowest bid in
+// the 41 variants, which have no pass, and a pass (-1) in the 63 variant.
 class TfrmIndexPlay : public QDialog {
   Q_OBJECT
 
@@ -68,11 +68,11 @@ class TfrmIndexPlay : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  // Up and down ring a line; Enter or Space bids it; H rings the advised one.
+  // Up and down choose a line; Enter or Space bids it; H chooses the advised one.
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // Rings the line of that row; -1 rings the pass instead, which Enter then answers.
+  // Chooses the line of that row; -1 chooses the pass instead, which Enter then answers.
   void KeyLine(int row);
   void KeyAdvice(int bid);
 
@@ -80,7 +80,7 @@ class TfrmIndexPlay : public QDialog {
   int FPreselected;
   std::optional<int> FChosen;
   bool FArabic;
-  int FKeyedRow = -1;  // the line the arrow keys stand on
+  int FKeyedRow = -1;  // the chosen line, by a click or the keys
   QLabel* FSelectNumberLabel;
   QListWidget* FNumberList;
   QWidget* FPassPanel;

@@ -212,7 +212,9 @@ void DoubleClickBid(TfrmIndexPlay* dialog, int bid) {
   QTest::mouseDClick(dialog->NumberList()->viewport(), Qt::LeftButton, {}, LineCentre(dialog, bid));
 }
 
-TEST(IndexPlay, DoubleClickAnswersTheBidAndAnyOtherCloseThePreselectedValue) {
+// A click chooses; Enter or a double click answers the chosen bid, whatever the keys or the hint
+// chose before.
+TEST(IndexPlay, AClickChoosesEnterOrADoubleClickAnswersAnyOtherCloseThePreselectedValue) {
   struct Case {
     const char* name;
     bool is63;
@@ -222,6 +224,21 @@ TEST(IndexPlay, DoubleClickAnswersTheBidAndAnyOtherCloseThePreselectedValue) {
   const Case cases[] = {
       {"41 double click", false, [](TfrmIndexPlay* d) { DoubleClickBid(d, 9); }, 9},
       {"41 escape", false, [](TfrmIndexPlay* d) { QTest::keyClick(d, Qt::Key_Escape); }, 2},
+      {"41 click then enter", false,
+       [](TfrmIndexPlay* d) {
+         ClickBid(d, 11);
+         EXPECT_TRUE(d->isVisible());
+         QTest::keyClick(d, Qt::Key_Return);
+       },
+       11},
+      {"41 hint, then a click, then enter", false,
+       [](TfrmIndexPlay* d) {
+         d->Hint = [] { return 2; };
+         QTest::keyClick(d, Qt::Key_H);
+         ClickBid(d, 3);
+         QTest::keyClick(d, Qt::Key_Return);
+       },
+       3},
       {"41 click then close", false,
        [](TfrmIndexPlay* d) {
          ClickBid(d, 11);
@@ -248,6 +265,22 @@ TEST(IndexPlay, DoubleClickAnswersTheBidAndAnyOtherCloseThePreselectedValue) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.Answer(), c.answer);
   }
+}
+
+// The chosen line is darker and ringed in red, so that it is never taken for the hovered one.
+TEST(IndexPlay, TheChosenLineIsRingedInRed) {
+  TfrmIndexPlay dialog(false, 0, BidTexts("Choose the game to ensure", false), false);
+  dialog.show();
+  ClickBid(&dialog, 5);
+  const QImage lines = dialog.NumberList()->viewport()->grab().toImage();
+  const auto edgeOf = [&](int bid) {
+    const QPoint centre = LineCentre(&dialog, bid);
+    const qreal ratio = lines.devicePixelRatio();
+    return lines.pixelColor(QPoint(3, centre.y()) * ratio);
+  };
+  EXPECT_GT(edgeOf(5).red(), 150);
+  EXPECT_LT(edgeOf(5).green(), 80);
+  EXPECT_EQ(edgeOf(6), BidColour(6));
 }
 
 // A bid is made with the keys alone: the arrows ring a line, Enter or Space bids it; with no
