@@ -131,6 +131,10 @@ void TAcgManager::ClearPlayCounters() {
 }
 
 void TAcgManager::ShuffleDeck() {
+  // The clock alone repeats deals, and anyone who knows it could work them out.
+  if (const std::uint32_t entropy = FHost.Entropy(); entropy != 0) {
+    SetRandomState(RandomState() ^ entropy);
+  }
   RandomStirred(TimeStir());
   std::array<bool, CardsInDeck + 1> taken{};
   int i = 0;

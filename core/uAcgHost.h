@@ -73,6 +73,9 @@ class TAcgHost {
   virtual std::string Text(TAcgText id) = 0;
   // A new GUID in the 38-character braced registry form.
   virtual std::string NewGuidText() = 0;
+  // A draw of the system's entropy to stir each shuffle with; 0 where matches must replay alike
+  // (tests, the simulator, tournaments).
+  virtual std::uint32_t Entropy() { return 0; }
 
   // "Error: " is already in front of the text.
   virtual void ShowErrorBox(const std::string& text) = 0;

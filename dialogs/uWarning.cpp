@@ -22,9 +22,14 @@ TAcgWarningTexts WarningTexts(const QString& suitName, bool arabic) {
             QStringLiteral("لا يمكن ان تلعب هذه البطاقة. يجب ان تلعب ") + lowerName +
                 QStringLiteral(".")};
   }
-  return {QStringLiteral("Warning"), QStringLiteral("Play A ") + suitName,
-          QStringLiteral("You Must play the suit that was led if you can. You must play a ") +
-              lowerName + QStringLiteral(".")};
+  // The suits are named one card ("Club") or many ("Spades"); the text speaks of many.
+  const QString many = lowerName.endsWith(QLatin1Char('s')) ? lowerName : lowerName + u's';
+  QString title = many;
+  if (!title.isEmpty()) title[0] = title[0].toUpper();
+  return {QStringLiteral("Warning"), QStringLiteral("Play ") + title,
+          QStringLiteral("You must follow the suit that was led when you can: please play one of "
+                         "your ") +
+              many + QStringLiteral(".")};
 }
 
 TfrmWarning::TfrmWarning(const QString& suitName, bool arabic, QWidget* parent)

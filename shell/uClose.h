@@ -13,7 +13,7 @@ namespace zelvar {
 
 struct TCloseTexts {
   QString Question =
-      QStringLiteral("You are about to close game. Are you sure you want to continues");
+      QStringLiteral("You are about to close the game. Are you sure you want to continue?");
   QString Ok = QStringLiteral("Ok");
   QString Cancel = QStringLiteral("Cancel");
 };

@@ -108,6 +108,10 @@ class TfrmMain : public QMainWindow {
   QStringList PlayerLines() const;
   void FitWindowToTable();
   bool ConfirmClose();
+  // Before New Game or a game type discards a running match; true when it may.
+  bool ConfirmDiscard();
+  void StartNewGame();
+  void CheckForUpdates();
   // The hidden test mode's ALL button: South plays the highest card it may, thirteen times.
   void PlaySouthAutomatically();
   void PlaySouthNow();

@@ -4,6 +4,7 @@
 
 #include "core/uAcgQueries.h"
 #include "core/uAcgStatistics.h"
+#include "dialogs/uAcgMessage.h"
 #include "dialogs/uTarneeb41Rules.h"
 #include "shell/uAppearance.h"
 #include "shell/uArAbout.h"
@@ -13,6 +14,7 @@
 #include "shell/uMain.h"
 #include "shell/uSetting.h"
 #include "shell/uStatistics.h"
+#include "shell/uUpdate.h"
 
 namespace zelvar {
 
@@ -28,10 +30,18 @@ bool IsBlank(const QString& text) {
 }  // namespace
 
 void TfrmMain::ChooseGameType(int code) {
+  // Kept, the match keeps its game type and the menu its tick.
+  if (!ConfirmDiscard()) {
+    ApplyGameType();
+    return;
+  }
   FReg.WriteTypeGames(code);
   ApplyGameType();
-  // A running match is abandoned without a question.
   if (IsGameRunning()) StartSelectedGame();
+}
+
+void TfrmMain::StartNewGame() {
+  if (ConfirmDiscard()) StartSelectedGame();
 }
 
 void TfrmMain::StartSelectedGame() {
@@ -158,6 +168,23 @@ void TfrmMain::ShowRules() {
   if (!mode) return;
   FReg.WriteTarneeb41Rules(*mode);
   FManager->RulesMode = FReg.ReadTarneeb41Rules();
+}
+
+bool TfrmMain::ConfirmDiscard() {
+  if (!IsGameRunning()) return true;
+  return TfrmClose::Execute(this, [this](TfrmClose& dialog) {
+    TCloseTexts texts = CloseTexts(FLag);
+    texts.Question = FLag.Text(LagDiscardQuestion);
+    dialog.ApplyTexts(texts, FLag.IsArabic());
+  });
+}
+
+void TfrmMain::CheckForUpdates() {
+  if (FUpdateCheck->Options.Address.isEmpty()) {
+    ShowAcgMessageDialog(FLag.Text(LagNoUpdateServer), FLag.IsArabic(), this);
+    return;
+  }
+  FUpdateCheck->CheckForUpdates();
 }
 
 bool TfrmMain::ConfirmClose() {

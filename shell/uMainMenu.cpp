@@ -53,7 +53,7 @@ void TfrmMain::BuildMenus() {
 
   QMenu* file = menu("FileMenu", QStringLiteral("File"));
   on(AddItem(file, "NewMenu", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N)),
-     [this] { StartSelectedGame(); });
+     [this] { StartNewGame(); });
   on(AddItem(file, "LoadMenu", QStringLiteral("Load"), QKeySequence(Qt::CTRL | Qt::Key_L)),
      [this] { LoadSavedGame(); });
   on(AddItem(file, "SaveMenu", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S)),
@@ -74,10 +74,10 @@ void TfrmMain::BuildMenus() {
      [this] { close(); });
 
   QMenu* types = menu("GameTypeMenu", QStringLiteral("Game Type"));
-  AddItem(types, "SolitaireMenu", QStringLiteral("Solitaire"))->setEnabled(false);
-  types->addSeparator();
+  // Games this suite does not have: kept for the game-type codes, never shown.
+  AddItem(types, "SolitaireMenu", QStringLiteral("Solitaire"))->setVisible(false);
   QAction* colonization = AddItem(types, "ColonizationMenu", QStringLiteral("Colonization"));
-  colonization->setEnabled(false);
+  colonization->setVisible(false);
   on(colonization, [this] { ChooseGameType(gtColonization); });
   const struct {
     const char* Name;
@@ -85,7 +85,7 @@ void TfrmMain::BuildMenus() {
     int Code;
     bool SeparatorBefore;
   } gameTypes[] = {
-      {"Tarneeb41Menu", "Tarneeb 41", gtTarneeb41, true},
+      {"Tarneeb41Menu", "Tarneeb 41", gtTarneeb41, false},
       {"TarneebCompany41Menu", "Tarneeb 41 Company", gtTarneeb41Company, false},
       {"TarneebCompany63Menu", "Tarneeb 63 Company", gtTarneeb63, true},
       {"TrexMenu", "Trex", gtTrex, true},
@@ -147,7 +147,7 @@ void TfrmMain::BuildMenus() {
 
   QMenu* help = menu("HelpMenu", QStringLiteral("Help"));
   on(AddItem(help, "CheckUpdatesMenu", QStringLiteral("CHECK FOR UPDATES")),
-     [this] { FUpdateCheck->CheckForUpdates(); });
+     [this] { CheckForUpdates(); });
   on(AddItem(help, "LatestVersionMenu", QStringLiteral("LATEST VERSION")),
      [] { OpenLatestVersionPage(); });
   // The rules come with the program; the maker's site stays one command away.

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QUuid>
+#include <random>
 
 #include "dialogs/uAcgMessage.h"
 #include "dialogs/uIndexPlay.h"
@@ -98,6 +99,8 @@ void TQtHost::ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer
 std::unique_ptr<TAcgServerSocket> TQtHost::NewServerSocket() {
   return std::make_unique<TArServerSocket>();
 }
+
+std::uint32_t TQtHost::Entropy() { return std::random_device{}(); }
 
 std::unique_ptr<TAcgClientSocket> TQtHost::NewClientSocket() {
   return std::make_unique<TArClientSocket>();

@@ -25,6 +25,7 @@ class TQtHost : public TAcgHost {
   TAcgDateTime LocalNow() override;
   std::string Text(TAcgText id) override { return Texts ? Texts(id) : std::string(); }
   std::string NewGuidText() override;
+  std::uint32_t Entropy() override;
   void ShowErrorBox(const std::string& text) override;
   void ShowAcgMessage(const std::string& text, bool arabic) override;
   void ShowWarning(const std::string& suitName, bool arabic) override;

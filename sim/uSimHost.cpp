@@ -38,10 +38,10 @@ std::string EnglishText(TAcgText id) {
     case TAcgText::Trex: return "Trex";
     case TAcgText::SettingsError: return "Error in the settings";
     case TAcgText::CannotPlayCard: return "Please be sure of playing cards";
-    case TAcgText::MakeSureCard: return "Please make sure the card";
+    case TAcgText::MakeSureCard: return "That card cannot be played now";
     case TAcgText::OpenPortError: return "An error occurred during the open port";
     case TAcgText::SeatTaken: return "User player in the game";
-    case TAcgText::IndexPlayCaption: return "Choose the game to ensure";
+    case TAcgText::IndexPlayCaption: return "Choose your bid";
     case TAcgText::CommunicationError: return " Communication error ";
     case TAcgText::MasterLeft: return "The host has left the game";
     case TAcgText::Pass: return "Pass";

@@ -70,7 +70,7 @@ TEST(CloseDialog, OnlyOkConfirmsAndEnterAnswersCancel) {
 TEST(CloseDialog, TakesTheLanguagesTexts) {
   TfrmClose dialog;
   EXPECT_EQ(dialog.MesLabel->text(),
-            "You are about to close game. Are you sure you want to continues");
+            "You are about to close the game. Are you sure you want to continue?");
   TCloseTexts texts;
   texts.Question = QStringLiteral("انت على وشك أن تغلق اللعبة");
   texts.Ok = QStringLiteral("موافق");

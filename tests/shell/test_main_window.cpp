@@ -226,9 +226,30 @@ TEST_F(MainWindow, AGameTypeStartsAMatchOnlyDuringAGame) {
   window->MenuItem(QStringLiteral("TrexMenu"))->trigger();
   window->StartSelectedGame();
   EXPECT_EQ(window->Manager().TypePlay(), tpTrex);
+  EXPECT_EQ(closeQuestions, 0);
+}
+
+// New Game and a game type ask before they discard a running match, as Exit does; kept, the
+// match keeps its type and the menu its tick.
+TEST_F(MainWindow, NewGameAndAGameTypeAskBeforeDiscardingAMatch) {
+  window->MenuItem(QStringLiteral("TrexMenu"))->trigger();
+  window->StartSelectedGame();
+  TAcgManager& m = window->Manager();
+  const std::uint64_t match = m.MatchToken();
   window->MenuItem(QStringLiteral("TarneebCompany63Menu"))->trigger();
-  EXPECT_EQ(window->Manager().TypePlay(), tpTarneeb);
-  EXPECT_TRUE(window->Manager().Is63);
+  EXPECT_EQ(closeQuestions, 1);
+  EXPECT_EQ(m.TypePlay(), tpTrex);
+  EXPECT_TRUE(window->MenuItem(QStringLiteral("TrexMenu"))->isChecked());
+  EXPECT_FALSE(window->MenuItem(QStringLiteral("TarneebCompany63Menu"))->isChecked());
+  window->MenuItem(QStringLiteral("NewMenu"))->trigger();
+  EXPECT_EQ(closeQuestions, 2);
+  EXPECT_EQ(m.MatchToken(), match);
+
+  closeAnswer = true;
+  window->MenuItem(QStringLiteral("TarneebCompany63Menu"))->trigger();
+  EXPECT_EQ(closeQuestions, 3);
+  EXPECT_EQ(m.TypePlay(), tpTarneeb);
+  EXPECT_TRUE(m.Is63);
 }
 
 TEST_F(MainWindow, RulesAndStatisticsDoNothingWhereTheyDoNotApply) {

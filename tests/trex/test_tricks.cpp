@@ -129,7 +129,7 @@ TEST_F(TrexTable, LayoutRefusesWhatDoesNotFitAndPassesOnlyWhenNothingFits) {
   EXPECT_TRUE(host.Messages.empty()) << "a refusal shows nothing by itself";
   m.ShowRefusal(CheckPlay(m, -1, scEast));
   m.ShowRefusal(CheckPlay(m, 9, scEast));
-  EXPECT_EQ(host.Messages, (std::vector<std::string>{"Please make sure the card",
+  EXPECT_EQ(host.Messages, (std::vector<std::string>{"That card cannot be played now",
                                                      "Please be sure of playing cards"}));
   EXPECT_EQ(std::count(m.AllLog.begin(), m.AllLog.end(), "لا يوجد ورق لعب"), 2);
   EXPECT_EQ(m.CurrentSeat, scEast);

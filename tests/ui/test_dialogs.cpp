@@ -116,17 +116,19 @@ TEST(Countdown, TimerStartsWhenShownAndButtonClosesAtOnce) {
 TEST(Warning, NamesTheLedSuitInEnglishAndArabic) {
   struct Case {
     bool arabic;
-    QString caption, title, text;
+    QString suit, caption, title, text;
   };
   const Case cases[] = {
-      {false, "Warning", "Play A Hearts",
-       "You Must play the suit that was led if you can. You must play a hearts."},
-      {true, QStringLiteral("تحذير"), QStringLiteral("ورق اللعب Hearts"),
+      {false, "Hearts", "Warning", "Play Hearts",
+       "You must follow the suit that was led when you can: please play one of your hearts."},
+      {false, "Club", "Warning", "Play Clubs",
+       "You must follow the suit that was led when you can: please play one of your clubs."},
+      {true, "Hearts", QStringLiteral("تحذير"), QStringLiteral("ورق اللعب Hearts"),
        QStringLiteral("لا يمكن ان تلعب هذه البطاقة. يجب ان تلعب hearts.")},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.arabic);
-    TfrmWarning dialog("Hearts", c.arabic);
+    SCOPED_TRACE(c.suit.toStdString() + (c.arabic ? " in Arabic" : ""));
+    TfrmWarning dialog(c.suit, c.arabic);
     EXPECT_EQ(dialog.windowTitle(), c.caption);
     EXPECT_EQ(dialog.TitleLabel()->text(), c.title);
     EXPECT_EQ(dialog.TextLabel()->text(), c.text);
@@ -288,7 +290,7 @@ TEST(QtHost, DialogsAreModalOnTheWindowAndDestroyedWhenClosed) {
   EXPECT_EQ(RunAndClose([&] { host.ShowWarning("Diamonds", false); }, &window,
                         [](QWidget* w) {
                           auto* warning = qobject_cast<TfrmWarning*>(w);
-                          EXPECT_EQ(warning->TitleLabel()->text(), "Play A Diamonds");
+                          EXPECT_EQ(warning->TitleLabel()->text(), "Play Diamonds");
                           warning->CloseButton()->click();
                         }),
             "frmWarning");
