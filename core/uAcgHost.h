@@ -12,6 +12,15 @@
 
 namespace zelvar {
 
+struct TAcgDealSummary;
+
+// Why a Tarneeb deal is dealt again.
+enum class TAcgThrowIn {
+  BidsTooLow,   // the 41 bids come to less than 11
+  NoStrongBid,  // Professional rules: no bid of five or more
+  AllPassed,    // 63: nobody bid seven or more
+};
+
 struct TAcgDateTime {
   int Year = 2000;
   int Month = 1;
@@ -96,6 +105,14 @@ class TAcgHost {
   virtual void ShowWinner(const std::string& text, bool arabic,
                           const std::function<void()>& onStatistics,
                           const std::function<void()>& closed) = 0;
+  // The deal just counted, on the table until the person is done with it or a few seconds
+  // have passed; closed runs then. A host with nobody at the table closes it at once.
+  virtual void ShowDealSummary(const TAcgDealSummary& /*summary*/,
+                               const std::function<void()>& closed) {
+    closed();
+  }
+  // A Tarneeb deal is thrown in: the table says why for a moment, while the game goes on.
+  virtual void ShowThrownIn(TAcgThrowIn /*why*/, int /*bidsTotal*/) {}
 
   // Network play. A host without a network (the plain simulator) answers no socket, and the
   // game then reports that the port could not be opened.

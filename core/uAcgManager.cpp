@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "uAcgSummary.h"
+
 namespace zelvar {
 
 namespace {
@@ -218,6 +220,11 @@ void TAcgManager::RecordDeal(const TAcgPerSeat<std::int32_t>& points) {
   LevelDraw = ldFinal;
   SendHistory();
   if (DealRecordedListener) DealRecordedListener();
+}
+
+void TAcgManager::SummariseDeal(const std::function<void()>& next) {
+  const TAcgAnswer done = FTurns.Answering([next](int) { next(); });
+  FHost.ShowDealSummary(DealSummaryOf(*this), [done] { done(0); });
 }
 
 void TAcgManager::RefreshTable(bool refresh) {

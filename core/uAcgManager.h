@@ -277,6 +277,8 @@ class TAcgManager {
   TAcgHistoryRecord GetHistoryRecord(int index) const;
   // Appends the finished deal to the history and adds its points to the scores.
   void RecordDeal(const TAcgPerSeat<std::int32_t>& points);
+  // The counted deal stands summarised on the table; next runs once the person is done with it.
+  void SummariseDeal(const std::function<void()>& next);
 
   // --- Table and event raisers
   void RefreshTable(bool refresh);

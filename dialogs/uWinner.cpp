@@ -1,5 +1,6 @@
 #include "dialogs/uWinner.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
@@ -98,6 +99,7 @@ TfrmWinner::TfrmWinner(const QString& text, bool arabic, std::function<void()> o
   setObjectName(QStringLiteral("frmWinner"));
   setModal(true);
   QVBoxLayout* panel = BuildAcgPanel(this, arabic);
+  FPanel = panel;
 
   FPictureLabel = new QLabel(this);
   FPictureLabel->setPixmap(DrawWinnerPicture(PictureSide));
@@ -119,6 +121,7 @@ TfrmWinner::TfrmWinner(const QString& text, bool arabic, std::function<void()> o
   });
 
   auto* buttons = new QHBoxLayout;
+  FButtons = buttons;
   buttons->setSpacing(TAcgDialogLook::PanelSpacing);
   buttons->addStretch();
   buttons->addWidget(FOkButton);
@@ -128,6 +131,50 @@ TfrmWinner::TfrmWinner(const QString& text, bool arabic, std::function<void()> o
   panel->addWidget(FPictureLabel);
   panel->addWidget(FNameLabel);
   panel->addLayout(buttons);
+}
+
+void TfrmWinner::SetDetails(const TWinnerDetails& details) {
+  const int at = FPanel->indexOf(FNameLabel) + 1;
+  if (!details.Verdict.isEmpty()) {
+    FVerdictLabel = MakeAcgLabel(details.Verdict, TAcgDialogLook::TitlePointSize, true, this);
+    FVerdictLabel->setObjectName(QStringLiteral("VerdictLabel"));
+    FVerdictLabel->setAlignment(Qt::AlignCenter);
+    FPanel->insertWidget(at, FVerdictLabel);
+  }
+  if (!details.Scores.empty()) {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(TAcgDialogLook::PanelSpacing);
+    for (std::size_t r = 0; r < details.Scores.size(); ++r) {
+      std::vector<QLabel*> cells;
+      for (int c = 0; c < details.Scores[r].size(); ++c) {
+        QLabel* cell =
+            MakeAcgLabel(details.Scores[r][c], TAcgDialogLook::TextPointSize, r == 0, this);
+        cell->setAlignment(c <= 1 ? Qt::AlignLeading | Qt::AlignVCenter : Qt::AlignCenter);
+        grid->addWidget(cell, static_cast<int>(r), c);
+        cells.push_back(cell);
+      }
+      FScoreCells.push_back(cells);
+    }
+    FPanel->insertLayout(at + (FVerdictLabel ? 1 : 0), grid);
+  }
+  if (details.OnNewMatch) {
+    FNewMatchButton = MakeAcgButton(details.NewMatchCaption, this);
+    FNewMatchButton->setObjectName(QStringLiteral("NewMatchButton"));
+    FNewMatchButton->setAutoDefault(false);
+    FButtons->insertWidget(FButtons->indexOf(FOkButton) + 1, FNewMatchButton);
+    connect(FNewMatchButton, &QPushButton::clicked, this, [this] {
+      FNewMatch = true;
+      accept();
+    });
+  }
+}
+
+QLabel* TfrmWinner::ScoreCell(int row, int column) const {
+  if (row < 0 || row >= static_cast<int>(FScoreCells.size())) return nullptr;
+  const auto& cells = FScoreCells[static_cast<std::size_t>(row)];
+  return column >= 0 && column < static_cast<int>(cells.size())
+             ? cells[static_cast<std::size_t>(column)]
+             : nullptr;
 }
 
 void TfrmWinner::showEvent(QShowEvent* event) {
@@ -153,10 +200,13 @@ void TfrmWinner::Execute() {
 }
 
 void ShowWinnerDialog(const QString& text, bool arabic, const std::function<void()>& onStatistics,
-                      QWidget* parent) {
+                      QWidget* parent, const TWinnerDetails& details) {
   QPointer<TfrmWinner> dialog = new TfrmWinner(text, arabic, onStatistics, parent);
+  dialog->SetDetails(details);
   dialog->Execute();
+  const bool newMatch = dialog && dialog->NewMatchChosen();
   delete dialog;
+  if (newMatch && details.OnNewMatch) details.OnNewMatch();
 }
 
 }  // namespace zelvar

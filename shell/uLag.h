@@ -151,6 +151,8 @@ enum TLagText : std::uint8_t {
   LagBadgeOwner,
   LagBadgeDeclarer,
   LagHintWhy,
+  LagPlace,
+  LagNoStrongBid,
   LagTextCount
 };
 

@@ -149,6 +149,8 @@ constexpr std::array<TLagEntry, LagTextCount> LagTable{{
     {LagBadgeOwner, "The owner of this deal's contract", "صاحب مملكة هذه التوزيعة"},
     {LagBadgeDeclarer, "The declarer, whose bid stands", "صاحب الطلب الأعلى"},
     {LagHintWhy, "Average result of the best cards:", "متوسط نتيجة أفضل الأوراق:"},
+    {LagPlace, "Place", "المركز"},
+    {LagNoStrongBid, "No bid of five or more: dealt again", "لا يوجد طلب خمسة أو أكثر: يعاد التوزيع"},
 }};
 // clang-format on
 

@@ -61,6 +61,7 @@ TfrmMain::TfrmMain(QWidget* parent)
   BuildMenus();
   WireComponents();
   WireExpert();
+  WireSummaries();
   FUpdateCheck = new TArUpdateCheck(this, FLag);
   FUpdateCheck->Options.Address = UpdateCheckUrl(FReg.ReadUpdateHost()).toEncoded();
   FUpdateCheck->ReadCheckDay = [this] { return FReg.ReadCheckUpdate(); };

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/uAcgManager.h"
+#include "dialogs/uDealSummary.h"
 #include "shell/uDM.h"
 #include "shell/uLag.h"
 #include "shell/uQtHost.h"
@@ -68,6 +69,8 @@ class TfrmMain : public QMainWindow {
   // A menu item by its name ("NewMenu", "Level3Menu"...), for tests and the language module.
   QAction* MenuItem(const QString& name) const;
   bool StartUpDone() const { return FStartUpDone; }
+  // How long a deal's summary stands on the table at most; 0 shows none.
+  int DealSummaryMilliseconds = TfrmDealSummary::ShowMilliseconds;
   bool IsGameRunning() const;
 
   // --- Operations of the window
@@ -129,6 +132,15 @@ class TfrmMain : public QMainWindow {
   void WireComponents();
   // The Expert seats and the advice the choosers show on H.
   void WireExpert();
+  void WireSummaries();
+  TScoreTexts ScoreTextsOf(const TAcgDealSummary& summary) const;
+  enum class TOwnResult { Won, Lost, Draw };
+  // How the match went for the person's seat, or side in a partnership game.
+  TOwnResult OwnResultOf(const std::string& winnerText) const;
+  QString VerdictOf(const std::string& winnerText) const;
+  // The record of matches played and won, by game type and level, kept in the settings.
+  void RecordMatch(const std::string& winnerText);
+  QStringList RecordLines() const;
   expert::TExpertBudget ExpertBudget() const;
   const expert::TExpertSeats& ExpertOfGame() const;
   // The person's own choice may be advised: not on a client, whose table holds no hands.

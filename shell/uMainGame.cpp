@@ -157,7 +157,8 @@ void TfrmMain::ShowGameRules() { ShowRulesHelp(this, FLag.IsArabic(), FReg.ReadT
 
 void TfrmMain::ShowStatistics() {
   if (!IsGameRunning()) return;
-  TfrmStatistics::Execute(this, *FManager, FLag.Text(LagPlayer), FLag.Text(LagGameType));
+  TfrmStatistics::Execute(this, *FManager, FLag.Text(LagPlayer), FLag.Text(LagGameType),
+                          RecordLines());
 }
 
 void TfrmMain::ShowRules() {

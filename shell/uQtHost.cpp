@@ -102,6 +102,18 @@ std::unique_ptr<TAcgServerSocket> TQtHost::NewServerSocket() {
 
 std::uint32_t TQtHost::Entropy() { return std::random_device{}(); }
 
+void TQtHost::ShowDealSummary(const TAcgDealSummary& summary, const std::function<void()>& closed) {
+  if (DealSummary) {
+    DealSummary(summary, closed);
+  } else {
+    closed();
+  }
+}
+
+void TQtHost::ShowThrownIn(TAcgThrowIn why, int bidsTotal) {
+  if (ThrownIn) ThrownIn(why, bidsTotal);
+}
+
 std::unique_ptr<TAcgClientSocket> TQtHost::NewClientSocket() {
   return std::make_unique<TArClientSocket>();
 }
@@ -122,8 +134,14 @@ void TQtHost::CloseRemoteDialogs() {
 void TQtHost::ShowWinner(const std::string& text, bool arabic,
                          const std::function<void()>& onStatistics,
                          const std::function<void()>& closed) {
-  ShowWinnerDialog(QString::fromStdString(text), arabic, onStatistics, FWindow);
+  TWinnerDetails details = MatchResult ? MatchResult(text) : TWinnerDetails{};
+  // The finished match is closed first; the new one starts from the event loop.
+  const std::function<void()> start = std::move(details.OnNewMatch);
+  bool newMatch = false;
+  if (start) details.OnNewMatch = [&newMatch] { newMatch = true; };
+  ShowWinnerDialog(QString::fromStdString(text), arabic, onStatistics, FWindow, details);
   closed();
+  if (newMatch && FWindow) QTimer::singleShot(0, FWindow, start);
 }
 
 }  // namespace zelvar

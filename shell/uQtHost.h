@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/uAcgHost.h"
+#include "dialogs/uWinner.h"
 
 class QWidget;
 
@@ -20,6 +21,11 @@ class TQtHost : public TAcgHost {
   std::function<int()> KingdomHint;
   std::function<int()> BidHint;
   std::function<int()> TrumpHint;
+  // The table's own notes: the window lays them over the table in its language.
+  std::function<void(const TAcgDealSummary&, const std::function<void()>&)> DealSummary;
+  std::function<void(TAcgThrowIn, int)> ThrownIn;
+  // What a finished match came to, for the winner dialog.
+  std::function<TWinnerDetails(const std::string& winnerText)> MatchResult;
 
   bool After(int milliseconds, const std::function<void()>& step) override;
   TAcgDateTime LocalNow() override;
@@ -35,6 +41,9 @@ class TQtHost : public TAcgHost {
   void ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer) override;
   void ShowWinner(const std::string& text, bool arabic, const std::function<void()>& onStatistics,
                   const std::function<void()>& closed) override;
+  void ShowDealSummary(const TAcgDealSummary& summary,
+                       const std::function<void()>& closed) override;
+  void ShowThrownIn(TAcgThrowIn why, int bidsTotal) override;
   std::unique_ptr<TAcgServerSocket> NewServerSocket() override;
   std::unique_ptr<TAcgClientSocket> NewClientSocket() override;
   void CloseRemoteDialogs() override;

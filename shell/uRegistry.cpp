@@ -1,5 +1,6 @@
 #include "shell/uRegistry.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace zelvar {
@@ -137,5 +138,26 @@ bool TReg::WriteGUIDWeb(const QString& value) { return Write(FArRegistry, GUIDWe
 QString TReg::ReadCheckUpdate() const { return Read(FArRegistry, CheckUpdate); }
 QString TReg::ReadUpdateHost() const { return Read(FArRegistry, UpdateHost); }
 bool TReg::WriteCheckUpdate(const QString& value) { return Write(FArRegistry, CheckUpdate, value); }
+
+namespace {
+
+QString RecordKey(const char* what, int gameType, int level) {
+  return QStringLiteral("Matches%1_%2_%3").arg(QLatin1String(what)).arg(gameType).arg(level);
+}
+
+}  // namespace
+
+int TReg::ReadMatchesPlayed(int gameType, int level) const {
+  return std::max(0, FArRegistry.ReadValue(RecordKey("Played", gameType, level), 0).toInt());
+}
+
+int TReg::ReadMatchesWon(int gameType, int level) const {
+  return std::max(0, FArRegistry.ReadValue(RecordKey("Won", gameType, level), 0).toInt());
+}
+
+bool TReg::WriteMatchRecord(int gameType, int level, int played, int won) {
+  return FArRegistry.WriteValue(RecordKey("Played", gameType, level), played) &&
+         FArRegistry.WriteValue(RecordKey("Won", gameType, level), won);
+}
 
 }  // namespace zelvar

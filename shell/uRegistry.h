@@ -92,6 +92,10 @@ class TReg {
   // The site asked for a newer version ("https://host/"); empty for no check at all.
   QString ReadUpdateHost() const;
   bool WriteCheckUpdate(const QString& value);
+  // The record of finished matches at a game type (a TypeGames code) and level.
+  int ReadMatchesPlayed(int gameType, int level) const;
+  int ReadMatchesWon(int gameType, int level) const;
+  bool WriteMatchRecord(int gameType, int level, int played, int won);
 
  private:
   TArRegistry FArRegistry;

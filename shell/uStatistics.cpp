@@ -1,6 +1,7 @@
 #include "shell/uStatistics.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,6 +40,11 @@ TfrmStatistics::TfrmStatistics(QWidget* parent)
   }
   Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
+  RecordLabel = new QLabel(this);
+  RecordLabel->setObjectName(QStringLiteral("RecordLabel"));
+  RecordLabel->setTextFormat(Qt::PlainText);
+  RecordLabel->setVisible(false);
+
   OKButton = new QPushButton(QStringLiteral("Ok"), this);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -48,13 +54,17 @@ TfrmStatistics::TfrmStatistics(QWidget* parent)
   buttons->addWidget(OKButton);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Grid, 1);
+  layout->addWidget(RecordLabel);
   layout->addLayout(buttons);
 }
 
 void TfrmStatistics::Execute(QWidget* parent, const TAcgManager& manager,
-                             const QString& playerTitle, const QString& gameTypeTitle) {
+                             const QString& playerTitle, const QString& gameTypeTitle,
+                             const QStringList& record) {
   QPointer<TfrmStatistics> window = new TfrmStatistics(parent);
   window->FillFromManager(manager, playerTitle, gameTypeTitle);
+  window->RecordLabel->setText(record.join(QLatin1Char('\n')));
+  window->RecordLabel->setVisible(!record.isEmpty());
   window->exec();
   delete window;
 }

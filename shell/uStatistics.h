@@ -4,7 +4,9 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
+class QLabel;
 class QPushButton;
 
 namespace zelvar {
@@ -23,9 +25,11 @@ class TfrmStatistics : public QDialog {
 
   // Creates the window, fills it from the manager, shows it modally and destroys it. The two
   // titles are the language's words for "Player" and "Game Type".
+  // The record of matches played and won stands below the grid.
   static void Execute(QWidget* parent, const TAcgManager& manager,
                       const QString& playerTitle = QStringLiteral("Player"),
-                      const QString& gameTypeTitle = QStringLiteral("Game Type"));
+                      const QString& gameTypeTitle = QStringLiteral("Game Type"),
+                      const QStringList& record = {});
 
   // Column 0 stays empty; columns 1 to 6 hold the statistics grid of the match.
   void FillFromManager(const TAcgManager& manager,
@@ -33,6 +37,7 @@ class TfrmStatistics : public QDialog {
                        const QString& gameTypeTitle = QStringLiteral("Game Type"));
 
   TArStringGrid* Grid;
+  QLabel* RecordLabel;
   QPushButton* OKButton;
 };
 

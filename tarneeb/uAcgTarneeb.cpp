@@ -199,6 +199,12 @@ void TAcgTarneeb::NameDeclarer() {
 void TAcgTarneeb::ThrowIn() {
   TAcgManager& m = *FManager;
   m.AddLog("Tr0009");
+  int total = 0;
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) total += std::max(0, m.Bids[seat]);
+  const TAcgThrowIn why = m.Is63                ? TAcgThrowIn::AllPassed
+                          : total < MinBidSum41 ? TAcgThrowIn::BidsTooLow
+                                                : TAcgThrowIn::NoStrongBid;
+  m.Host().ShowThrownIn(why, total);
   m.LevelDraw = ldNone;
   m.Turns().NextLong([this] { FManager->Turns().NextLong([this] { FManager->DealNext(true); }); });
 }
@@ -387,7 +393,7 @@ bool TAcgTarneeb::EndDeal() {
   if (m.LevelDraw != ldPlay) return true;
   m.AddLog("Tr0020");
   m.RecordDeal(DealChanges());
-  AfterDeal();
+  m.SummariseDeal([this] { AfterDeal(); });
   return true;
 }
 

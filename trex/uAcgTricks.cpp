@@ -220,7 +220,7 @@ bool TAcgTricks::EndDeal() {
   if (AnyHandHoldsCard(m.Cards) || m.LevelDraw != ldPlay) return false;
   CheckFinishers();
   m.RecordDeal(DealPoints());
-  AfterDeal();
+  m.SummariseDeal([this] { AfterDeal(); });
   return true;
 }
 

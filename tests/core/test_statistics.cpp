@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "core/uAcgStatistics.h"
+#include "core/uAcgSummary.h"
+#include "sim/uSimRunner.h"
 #include "support/TestHost.h"
 
 namespace zelvar {
@@ -62,6 +66,63 @@ TEST_F(Statistics, LongTrexHistoryFitsItsBlankRows) {
   const TAcgGrid grid = StatisticsGrid(m, "", "");
   EXPECT_EQ(grid.size(), 1u + MaxHistory + MaxHistory / 5);
   for (const auto& row : grid) EXPECT_EQ(row.size(), 6u);
+}
+
+// What the table shows of each counted deal agrees with what was counted: the deal's points are
+// its history record's, the totals the scores, and a layout's places follow its points.
+TEST(DealSummary, ShowsEachCountedDealAsItWasCounted) {
+  for (const sim::TSimGame game : {sim::TSimGame::Trex, sim::TSimGame::TrexCompany,
+                                   sim::TSimGame::Tarneeb41, sim::TSimGame::Tarneeb63}) {
+    SCOPED_TRACE(static_cast<int>(game));
+    std::ostringstream trace;
+    sim::TSimOptions options;
+    options.Game = game;
+    sim::TSimRunner runner(options, trace);
+    TAcgManager& m = runner.Manager();
+    int summaries = 0, layouts = 0;
+    const auto scored = m.DealRecordedListener;
+    m.DealRecordedListener = [&] {
+      scored();
+      const TAcgDealSummary s = DealSummaryOf(m);
+      const TAcgHistoryRecord record = m.GetHistoryRecord(m.HistoryCount);
+      ++summaries;
+      EXPECT_EQ(s.Number, m.HistoryCount);
+      EXPECT_EQ(s.Contract, record.Contract);
+      EXPECT_EQ(s.Owner, record.Owner);
+      EXPECT_EQ(s.Partners, m.IsMulti);
+      std::array<bool, SeatCount + 1> places{};
+      for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+        EXPECT_EQ(s.Points[seat], record.Points[seat]);
+        EXPECT_EQ(s.Totals[seat], m.Scores[seat]);
+        EXPECT_EQ(s.Names[seat], m.GetSeatName(seat));
+        if (s.Type == tpTarneeb) {
+          EXPECT_EQ(s.Bids[seat], std::max(0, m.Bids[seat]));
+        }
+        if (s.Type == tpTrex && s.Contract == spTrex) {
+          ASSERT_GE(s.Taken[seat], 1);
+          places[static_cast<std::size_t>(s.Taken[seat])] = true;
+        } else {
+          EXPECT_EQ(s.Taken[seat], m.Taken[seat]);
+        }
+      }
+      if (s.Type == tpTrex && s.Contract == spTrex) {
+        ++layouts;
+        EXPECT_EQ(places, (std::array<bool, SeatCount + 1>{false, true, true, true, true}));
+        for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+          for (TAcgSeat other = scEast; other <= scNorth; ++other) {
+            if (s.Taken[seat] < s.Taken[other]) {
+              EXPECT_GT(s.Points[seat], s.Points[other]);
+            }
+          }
+        }
+      }
+    };
+    runner.PlayMatch();
+    EXPECT_GT(summaries, 3);
+    if (game == sim::TSimGame::Trex) {
+      EXPECT_EQ(layouts, 4);
+    }
+  }
 }
 
 }  // namespace

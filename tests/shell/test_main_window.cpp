@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "dialogs/uDealSummary.h"
 #include "dialogs/uSelectTricks.h"
 #include "dialogs/uWinner.h"
 #include "expert/uExpertSeats.h"
@@ -44,6 +45,12 @@ class MainWindow : public ::testing::Test {
 
   // Answers whatever dialog the game shows, as a patient person would.
   void AnswerDialogs() {
+    // A deal's summary stands over the table until a click.
+    for (auto* summary : window->Table()->findChildren<TfrmDealSummary*>()) {
+      if (!summary->isVisible()) continue;
+      ++summaries;
+      QTest::mouseClick(summary, Qt::LeftButton);
+    }
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
     if (auto* chooser = qobject_cast<TfrmSelectTricks*>(modal)) {
@@ -170,6 +177,7 @@ class MainWindow : public ::testing::Test {
   bool closeAnswer = false;
   int closeQuestions = 0;
   int otherDialogs = 0;
+  int summaries = 0;
 };
 
 TEST_F(MainWindow, StartsOnTheStartPageWithTheStoredDefaults) {
@@ -188,6 +196,7 @@ TEST_F(MainWindow, PlaysATrexDealThenSavesClosesAndLoadsTheSameTable) {
   TAcgManager& m = window->Manager();
   ASSERT_FALSE(HasFailure());
   EXPECT_EQ(m.HistoryCount, 1);
+  EXPECT_EQ(summaries, 1);
   window->MenuItem(QStringLiteral("SaveMenu"))->trigger();
   const std::string saved = m.BuildSaveText();
   EXPECT_EQ(window->Reg().ReadSaveGame().toStdString(), saved);

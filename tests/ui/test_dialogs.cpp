@@ -18,6 +18,7 @@
 
 #include "controls/uArStringGrid.h"
 #include "dialogs/uAcgMessage.h"
+#include "dialogs/uDealSummary.h"
 #include "dialogs/uIndexPlay.h"
 #include "dialogs/uSelectKindCard.h"
 #include "dialogs/uSelectTricks.h"
@@ -399,6 +400,98 @@ TEST(Accessibility, EveryControlOfTheDialogsHasAName) {
     }
     window->hide();
   }
+}
+
+// --- The table's notes and the end of a match
+
+TAcgDealSummary PartnersDeal() {
+  TAcgDealSummary s;
+  s.Number = 3;
+  s.Type = tpTarneeb;
+  s.Contract = spHearts;
+  s.Partners = true;
+  s.Names = {"", "Karim", "Walid", "Maya", "Fadi"};
+  s.Taken = {0, 2, 5, 3, 3};
+  s.Bids = {0, 2, 5, 0, 4};
+  s.Points = {0, 2, 5, -3, -4};
+  s.Totals = {0, 12, 30, 7, 9};
+  return s;
+}
+
+TScoreTexts EnglishScoreTexts() {
+  TScoreTexts t;
+  t.Title = "Deal %1";
+  t.Player = "Player";
+  t.Bid = "Bid";
+  t.Taken = "Taken";
+  t.Place = "Place";
+  t.ThisDeal = "This deal";
+  t.Total = "Total";
+  t.Compass = {"", "East", "South", "West", "North"};
+  return t;
+}
+
+TEST(DealSummary, RowsNameEachSideByBothAndAddItsPartners) {
+  const std::vector<QStringList> rows = ScoreRows(PartnersDeal(), EnglishScoreTexts(), true);
+  const std::vector<QStringList> expected{{"", "Player", "Bid", "Taken", "This deal", "Total"},
+                                          {"South", "Walid", "5", "5", "+5", "30"},
+                                          {"North", "Fadi", "4", "3", "-4", "9"},
+                                          {"", "Walid & Fadi", "", "8", "+1", "39"},
+                                          {"East", "Karim", "2", "2", "+2", "12"},
+                                          {"West", "Maya", "", "3", "-3", "7"},
+                                          {"", "Karim & Maya", "", "5", "-1", "19"}};
+  EXPECT_EQ(rows, expected);
+  // The match's end shows the totals alone; a Trex layout counts places, not tricks.
+  TAcgDealSummary layout = PartnersDeal();
+  layout.Type = tpTrex;
+  layout.Contract = spTrex;
+  layout.Partners = false;
+  layout.Taken = {0, 2, 1, 4, 3};
+  EXPECT_EQ(ScoreRows(layout, EnglishScoreTexts(), false)[1], (QStringList{"East", "Karim", "12"}));
+  EXPECT_EQ(ScoreRows(layout, EnglishScoreTexts(), true)[0],
+            (QStringList{"", "Player", "Place", "This deal", "Total"}));
+}
+
+TEST(DealSummary, StandsOverTheTableUntilAClickAKeyOrItsTime) {
+  QWidget table;
+  table.resize(800, 600);
+  table.show();
+  const std::vector<std::function<void(TfrmDealSummary*)>> closes{
+      [](TfrmDealSummary* s) { QTest::mouseClick(s, Qt::LeftButton); },
+      [](TfrmDealSummary* s) { QTest::keyClick(s, Qt::Key_Escape); },
+      [](TfrmDealSummary*) { QTest::qWait(60); }};
+  for (std::size_t k = 0; k < closes.size(); ++k) {
+    SCOPED_TRACE(k);
+    int closed = 0;
+    QPointer<TfrmDealSummary> summary = new TfrmDealSummary(
+        PartnersDeal(), EnglishScoreTexts(), false, [&] { ++closed; }, &table, k == 2 ? 20 : 60000);
+    EXPECT_TRUE(summary->isVisible());
+    EXPECT_TRUE(table.rect().contains(summary->geometry()));
+    EXPECT_EQ(summary->Cell(3, 1)->text(), "Walid & Fadi");
+    closes[k](summary);
+    EXPECT_EQ(closed, 1);
+    QTest::keyClick(&table, Qt::Key_Space);
+    EXPECT_EQ(closed, 1) << "closed once";
+    QTRY_VERIFY(summary.isNull());
+  }
+}
+
+TEST(Winner, ShowsTheVerdictTheFinalScoresAndANewMatch) {
+  int newMatches = 0;
+  TWinnerDetails details;
+  details.Verdict = "Your side won!";
+  details.Scores = ScoreRows(PartnersDeal(), EnglishScoreTexts(), false);
+  details.NewMatchCaption = "New match";
+  details.OnNewMatch = [&] { ++newMatches; };
+  TfrmWinner dialog("Walid", false, {});
+  dialog.SetDetails(details);
+  EXPECT_EQ(dialog.VerdictLabel()->text(), "Your side won!");
+  EXPECT_EQ(dialog.ScoreCell(3, 1)->text(), "Walid & Fadi");
+  EXPECT_EQ(dialog.ScoreCell(3, 2)->text(), "39");
+  QTimer::singleShot(0, &dialog, [&] { dialog.NewMatchButton()->click(); });
+  dialog.Execute();
+  EXPECT_TRUE(dialog.NewMatchChosen());
+  EXPECT_EQ(newMatches, 0) << "the new match starts once the dialog is gone";
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// What a counted deal gave each seat, for the table to show before the next deal, and why a
+// Tarneeb deal is dealt again.
+#pragma once
+
+#include <string>
+
+#include "uAcgManager.h"
+
+namespace zelvar {
+
+struct TAcgDealSummary {
+  int Number = 0;  // the deal's place in the match's history
+  TAcgTypePlay Type = tpNone;
+  TAcgStatePlay Contract = spNone;  // the Trex kingdom, or the Tarneeb trump
+  TAcgSeat Owner = 0;               // the Trex owner, the Tarneeb dealer or 63 declarer
+  bool Partners = false;
+  bool Is63 = false;
+  TAcgPerSeat<std::string> Names;
+  // Tricks, or the kingdom's cards; in the Trex layout the place the seat finished in, 1..4.
+  TAcgPerSeat<std::int32_t> Taken{};
+  TAcgPerSeat<std::int32_t> Bids{};  // Tarneeb; 0 for none
+  TAcgPerSeat<std::int32_t> Points{};
+  TAcgPerSeat<std::int32_t> Totals{};
+};
+
+// The deal the manager has just counted.
+TAcgDealSummary DealSummaryOf(const TAcgManager& manager);
+
+}  // namespace zelvar
