@@ -28,6 +28,7 @@ TSettingTexts SettingTexts(const TLag& lag) {
   texts.SpeedHint = lag.Text(LagSpeedHint);
   texts.Network = lag.Text(LagNetwork);
   texts.Port = lag.Text(LagPort);
+  texts.Seats = {lag.Text(LagEast), lag.Text(LagSouth), lag.Text(LagWest), lag.Text(LagNorth)};
   texts.Ok = lag.Text(LagOk);
   texts.Cancel = lag.Text(LagCancel);
   return texts;

@@ -114,6 +114,8 @@ class TfrmMain : public QMainWindow {
   // Before New Game or a game type discards a running match; true when it may.
   bool ConfirmDiscard();
   void StartNewGame();
+  // The Exit command, also Esc: what stands over the table goes first.
+  void ExitOrEscape();
   void CheckForUpdates();
   // The hidden test mode's ALL button: South plays the highest card it may, thirteen times.
   void PlaySouthAutomatically();

@@ -1,6 +1,7 @@
 // What the window decides during a game: starting, the person's cut, cards and passes, saving
 // and loading, the dialogs a command opens, and the sounds.
 #include <QAction>
+#include <QApplication>
 
 #include "core/uAcgQueries.h"
 #include "core/uAcgStatistics.h"
@@ -169,6 +170,21 @@ void TfrmMain::ShowRules() {
   if (!mode) return;
   FReg.WriteTarneeb41Rules(*mode);
   FManager->RulesMode = FReg.ReadTarneeb41Rules();
+}
+
+void TfrmMain::ExitOrEscape() {
+  // Esc belongs to what stands over the table, even when it lacks the focus.
+  if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    dialog->reject();
+    return;
+  }
+  bool dismissed = false;
+  for (auto* summary : FTable->findChildren<TfrmDealSummary*>()) {
+    if (!summary->isVisible()) continue;
+    summary->Dismiss();
+    dismissed = true;
+  }
+  if (!dismissed) close();
 }
 
 bool TfrmMain::ConfirmDiscard() {

@@ -71,7 +71,7 @@ void TfrmMain::BuildMenus() {
      [this] { FManager->SetTypePlay(tpStandard); });
   file->addSeparator();
   on(AddItem(file, "ExitMenu", QStringLiteral("Exit"), QKeySequence(Qt::Key_Escape)),
-     [this] { close(); });
+     [this] { ExitOrEscape(); });
 
   QMenu* types = menu("GameTypeMenu", QStringLiteral("Game Type"));
   // Games this suite does not have: kept for the game-type codes, never shown.

@@ -187,6 +187,8 @@ void TfrmSetting::ApplyTexts(const TSettingTexts& texts, bool arabic) {
   SpeedTrack->setAccessibleDescription(texts.SpeedHint);
   NetworkGroup->setTitle(texts.Network);
   PortEdit->SetCaption(texts.Port);
+  const std::array<TArLabelEdit*, 4> seats{EastEdit, SouthEdit, WestEdit, NorthEdit};
+  for (std::size_t k = 0; k < seats.size(); ++k) seats[k]->SetCaption(texts.Seats[k]);
   OKButton->setText(texts.Ok);
   CancelButton->setText(texts.Cancel);
   RefusalLabel->hide();

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -39,6 +40,9 @@ struct TSettingTexts {
       QStringLiteral("The pause after each card, and how long a finished trick stays on the table");
   QString Network = QStringLiteral("Network");
   QString Port = QStringLiteral("Port");
+  // The seats' captions over their names, East, South, West and North.
+  std::array<QString, 4> Seats{QStringLiteral("East"), QStringLiteral("South"),
+                               QStringLiteral("West"), QStringLiteral("North")};
   QString Ok = QStringLiteral("Ok");
   QString Cancel = QStringLiteral("Cancel");
 };

@@ -225,6 +225,20 @@ TEST_F(MainWindow, EscAsksBeforeClosingOnlyWhileAGameRuns) {
   EXPECT_FALSE(window->isVisible());
 }
 
+// Esc belongs to an open dialog even when it lacks the focus: it closes the dialog, never the
+// window.
+TEST_F(MainWindow, EscWithADialogOpenClosesTheDialogNotTheWindow) {
+  watcher.stop();
+  QDialog dialog(window.get());
+  dialog.setModal(true);
+  QTimer::singleShot(10, window.get(), [this] { window->MenuItem("ExitMenu")->trigger(); });
+  // Should Esc reach the window instead, nothing else would end the dialog.
+  QTimer::singleShot(3000, &dialog, &QDialog::accept);
+  EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+  EXPECT_EQ(closeQuestions, 0);
+  EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(MainWindow, AGameTypeStartsAMatchOnlyDuringAGame) {
   window->MenuItem(QStringLiteral("Tarneeb41Menu"))->trigger();
   EXPECT_EQ(window->Manager().TypePlay(), tpStandard);
