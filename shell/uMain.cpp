@@ -62,6 +62,7 @@ TfrmMain::TfrmMain(QWidget* parent)
   WireComponents();
   WireExpert();
   WireSummaries();
+  WireUndo();
   FUpdateCheck = new TArUpdateCheck(this, FLag);
   FUpdateCheck->Options.Address = UpdateCheckUrl(FReg.ReadUpdateHost()).toEncoded();
   FUpdateCheck->ReadCheckDay = [this] { return FReg.ReadCheckUpdate(); };

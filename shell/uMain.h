@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/uAcgManager.h"
 #include "dialogs/uDealSummary.h"
@@ -116,6 +118,10 @@ class TfrmMain : public QMainWindow {
   void StartNewGame();
   // The Exit command, also Esc: what stands over the table goes first.
   void ExitOrEscape();
+  void WireUndo();
+  bool MayUndo() const;
+  // Takes back the person's last card, pass, kingdom, bid or trump of the deal, and all after it.
+  void Undo();
   void CheckForUpdates();
   // The hidden test mode's ALL button: South plays the highest card it may, thirteen times.
   void PlaySouthAutomatically();
@@ -159,6 +165,8 @@ class TfrmMain : public QMainWindow {
   int LoadedGameType() const;
 
   TQtHost FHost;
+  std::vector<std::string> FUndo;
+  std::string FDealStart;
   std::unique_ptr<TAcgManager> FManager;
   TAcgTricks FTricks;
   TAcgTarneeb FTarneeb;

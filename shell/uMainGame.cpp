@@ -80,7 +80,9 @@ void TfrmMain::PlayHumanCard(int index, TAcgStateCard state) {
     return;
   }
   if (seat != scSouth) return;
+  std::string before = m.BuildSaveText();
   const TAcgPlayCheck check = m.Turns().PlayerPlays(index, seat);
+  if (check && !before.empty()) FUndo.push_back(std::move(before));
   // A card clicked out of turn is simply not played; a broken rule is explained.
   if (check.Refusal != TAcgRefusal::None && check.Refusal != TAcgRefusal::NotTheTurn) {
     m.ShowRefusal(check);
@@ -170,6 +172,30 @@ void TfrmMain::ShowRules() {
   if (!mode) return;
   FReg.WriteTarneeb41Rules(*mode);
   FManager->RulesMode = FReg.ReadTarneeb41Rules();
+}
+
+// Undo keeps the person's decisions of the deal in play, each as the game saved just before it;
+// a kingdom, bid or trump goes back to the deal as dealt.
+void TfrmMain::WireUndo() {
+  FManager->DealtListener = [this] {
+    FUndo.clear();
+    FDealStart = FManager->BuildSaveText();
+  };
+  FHost.PersonChose = [this] {
+    if (!FDealStart.empty()) FUndo.push_back(FDealStart);
+  };
+}
+
+bool TfrmMain::MayUndo() const {
+  return !FUndo.empty() && IsGameRunning() && FManager->TypeConnection() == tcNone;
+}
+
+void TfrmMain::Undo() {
+  if (!MayUndo()) return;
+  const std::string position = std::move(FUndo.back());
+  FUndo.pop_back();
+  for (auto* summary : FTable->findChildren<TfrmDealSummary*>()) summary->hide();
+  FManager->LoadSaveText(position);
 }
 
 void TfrmMain::ExitOrEscape() {

@@ -125,6 +125,8 @@ void TfrmMain::BuildMenus() {
   on(AddItem(tools, "RulesMenu", QStringLiteral("Rules")), [this] { ShowRules(); });
   on(AddItem(tools, "HintMenu", QStringLiteral("Hint"), QKeySequence(Qt::Key_H)),
      [this] { ShowHint(); });
+  on(AddItem(tools, "UndoMenu", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
+     [this] { Undo(); });
   tools->addSeparator();
   QMenu* levels = tools->addMenu(QStringLiteral("Level Select"));
   levels->setObjectName(QStringLiteral("LevelSelectMenu"));

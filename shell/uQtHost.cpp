@@ -64,6 +64,13 @@ void TQtHost::ShowWarning(const std::string& suitName, bool arabic) {
   ShowWarningDialog(QString::fromStdString(suitName), arabic, FWindow);
 }
 
+TAcgAnswer TQtHost::Noted(TAcgAnswer answer) {
+  return [this, answer = std::move(answer)](int value) {
+    if (PersonChose) PersonChose();
+    answer(value);
+  };
+}
+
 void TQtHost::ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answer) {
   auto* dialog = new TfrmSelectTricks(choice, FWindow);
   dialog->Hint = KingdomHint;
@@ -72,7 +79,7 @@ void TQtHost::ShowSelectTricks(const TAcgKingdomChoice& choice, TAcgAnswer answe
       [](const TfrmSelectTricks& dialog, int result) {
         return result == QDialog::Accepted ? dialog.SelectedCode() : 0;
       },
-      answer);
+      Noted(std::move(answer)));
 }
 
 void TQtHost::ShowIndexPlay(bool is63, int reference, const std::string& caption, bool arabic,
@@ -82,7 +89,8 @@ void TQtHost::ShowIndexPlay(bool is63, int reference, const std::string& caption
   auto* dialog = new TfrmIndexPlay(is63, reference, texts, arabic, FWindow);
   dialog->Hint = BidHint;
   OpenQuestion(
-      dialog, [](const TfrmIndexPlay& dialog, int) { return dialog.Answer(); }, answer);
+      dialog, [](const TfrmIndexPlay& dialog, int) { return dialog.Answer(); },
+      Noted(std::move(answer)));
 }
 
 void TQtHost::ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer) {
@@ -93,7 +101,7 @@ void TQtHost::ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer
       [](const TfrmSelectKindCard& dialog, int result) {
         return result == QDialog::Accepted ? dialog.SelectedSuit() : 0;
       },
-      answer);
+      Noted(std::move(answer)));
 }
 
 std::unique_ptr<TAcgServerSocket> TQtHost::NewServerSocket() {

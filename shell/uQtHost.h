@@ -26,6 +26,8 @@ class TQtHost : public TAcgHost {
   std::function<void(TAcgThrowIn, int)> ThrownIn;
   // What a finished match came to, for the winner dialog.
   std::function<TWinnerDetails(const std::string& winnerText)> MatchResult;
+  // The person has answered a kingdom, bid or trump question (undo keeps the deal's start).
+  std::function<void()> PersonChose;
 
   bool After(int milliseconds, const std::function<void()>& step) override;
   TAcgDateTime LocalNow() override;
@@ -49,6 +51,8 @@ class TQtHost : public TAcgHost {
   void CloseRemoteDialogs() override;
 
  private:
+  TAcgAnswer Noted(TAcgAnswer answer);
+
   QWidget* FWindow;
 };
 

@@ -212,6 +212,34 @@ TEST_F(MainWindow, PlaysATrexDealThenSavesClosesAndLoadsTheSameTable) {
   EXPECT_EQ(closeQuestions, 0);
 }
 
+// Undo takes back the person's last card and all played after it: the table is again exactly
+// as it was when the person played it; a second undo goes back one card more, and none goes
+// back past the start of the deal.
+TEST_F(MainWindow, UndoRestoresThePositionBeforeThePersonsCards) {
+  PlayFirstDeal();
+  ASSERT_FALSE(HasFailure());
+  TAcgManager& m = window->Manager();
+  QAction* undo = window->MenuItem(QStringLiteral("UndoMenu"));
+  EXPECT_EQ(undo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  std::vector<std::string> positions;
+  for (int card = 0; card < 2; ++card) {
+    QTRY_VERIFY(m.LevelDraw == ldPlay && m.Turns().WaitingSeat() == scSouth);
+    positions.push_back(m.BuildSaveText());
+    window->PlayHumanCard(SouthChoice(), scSouth);
+  }
+  QTRY_VERIFY(m.LevelDraw == ldPlay && m.Turns().WaitingSeat() == scSouth);
+  for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
+    undo->trigger();
+    EXPECT_EQ(m.BuildSaveText(), *position);
+    QTRY_VERIFY(m.Turns().WaitingSeat() == scSouth);
+  }
+  // Back at the deal's first card of South, nothing earlier of this deal is left to take back
+  // but the owner's kingdom, if South chose it.
+  while (window->MayUndo()) undo->trigger();
+  EXPECT_EQ(m.HistoryCount, 1);
+  EXPECT_EQ(closeQuestions, 0);
+}
+
 TEST_F(MainWindow, EscAsksBeforeClosingOnlyWhileAGameRuns) {
   QAction* exit = window->MenuItem(QStringLiteral("ExitMenu"));
   EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::Key_Escape));
