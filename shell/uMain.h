@@ -32,6 +32,7 @@ namespace zelvar {
 namespace expert {
 class TExpertSeats;
 struct TExpertBudget;
+struct TExpertDecision;
 }  // namespace expert
 
 class TArSplash;
@@ -96,6 +97,7 @@ class TfrmMain : public QMainWindow {
   void ToggleShowdown();
   // Outlines the card or pass the Expert would play for South while the table waits for it.
   void ShowHint();
+  void ShowHintReasons(const expert::TExpertDecision& decision);
   void SetWebEnabled(bool flag);
   void UpdateNetworkMenu(TAcgTypeConnection type);
   void UpdateWebMenu(TAcgTypeConnection type);

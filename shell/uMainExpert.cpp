@@ -1,6 +1,7 @@
 // The Expert in the window: the computer seats at the Expert level, and the Hint that shows the
 // person what the Expert would play or choose in South's place.
 #include <QAction>
+#include <algorithm>
 #include <random>
 
 #include "expert/uExpertSeats.h"
@@ -66,10 +67,43 @@ bool TfrmMain::MayAdvise() const { return IsGameRunning() && !FManager->IsClient
 void TfrmMain::ShowHint() {
   const TAcgManager& m = *FManager;
   if (!MayAdvise() || m.Turns().WaitsForCut() || m.Turns().WaitingSeat() != scSouth) return;
-  const int card = expert::ExpertChooseCard(m, scSouth, ExpertBudget(),
-                                            expert::DecisionSeed(m, scSouth, FExpertSeed),
-                                            &ExpertOfGame().Memory());
-  if (card != 0) FTable->FocusKeyCard(card);
+  const expert::TExpertView view = expert::ViewOf(m, scSouth, &ExpertOfGame().Memory());
+  if (!view.Valid) return;
+  const expert::TExpertDecision decision =
+      expert::ChooseMove(view, ExpertBudget(), expert::DecisionSeed(m, scSouth, FExpertSeed));
+  if (decision.Index != 0) FTable->FocusKeyCard(decision.Index);
+  ShowHintReasons(decision);
+}
+
+namespace {
+
+QString MoveName(int bit, const QString& passWord) {
+  if (bit < 0) return passWord;
+  static const char* const ranks[] = {"2", "3",  "4", "5", "6", "7", "8",
+                                      "9", "10", "J", "Q", "K", "A"};
+  static const char16_t suits[] = {u'♣', u'♦', u'♠', u'♥'};
+  return QString::fromLatin1(ranks[bit % 13]) + QChar(suits[bit / 13]);
+}
+
+}  // namespace
+
+// Why the hint: the Expert's average result for its best three cards, beside the outlined one.
+void TfrmMain::ShowHintReasons(const expert::TExpertDecision& decision) {
+  for (auto* old : FTable->findChildren<TTableNotice*>(QStringLiteral("HintNotice"))) delete old;
+  if (decision.Moves.size() < 2) return;
+  std::vector<expert::TExpertMove> best = decision.Moves;
+  std::stable_sort(best.begin(), best.end(),
+                   [](const auto& a, const auto& b) { return a.Value > b.Value; });
+  best.resize(std::min<std::size_t>(best.size(), 3));
+  QStringList parts;
+  for (const expert::TExpertMove& move : best) {
+    parts << QStringLiteral("%1 %2").arg(MoveName(move.Bit, FLag.Text(LagPass)),
+                                         QString::number(move.Value, 'f', 1));
+  }
+  auto* notice =
+      new TTableNotice(FLag.Text(LagHintWhy) + QLatin1Char(' ') + parts.join(QStringLiteral(" · ")),
+                       FLag.IsArabic(), FTable);
+  notice->setObjectName(QStringLiteral("HintNotice"));
 }
 
 }  // namespace zelvar

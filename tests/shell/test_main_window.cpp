@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -501,7 +502,7 @@ TEST_F(MainWindow, TheHintOutlinesACardSouthMayPlay) {
   window->MenuItem(QStringLiteral("TrexMenu"))->trigger();
   window->StartSelectedGame();
   skipSouth = true;
-  int hinted = 0;
+  int hinted = 0, explained = 0;
   for (int round = 0; round < 8; ++round) {
     PlayUntil([&] { return m.Turns().WaitingSeat() == scSouth && !m.Turns().WaitsForCut(); }, 3);
     ASSERT_EQ(m.Turns().WaitingSeat(), scSouth);
@@ -514,6 +515,15 @@ TEST_F(MainWindow, TheHintOutlinesACardSouthMayPlay) {
     QTest::keyClick(table, Qt::Key_H);
     const int card = table->SelectMouseCard();
     const bool pass = table->SelectMousePass() > 0;
+    // Beside a choice between cards stands why: the best cards' average results.
+    if (legal.size() > 1) {
+      const auto notices = table->findChildren<TTableNotice*>(QStringLiteral("HintNotice"));
+      if (!notices.isEmpty()) {
+        ++explained;
+        EXPECT_TRUE(
+            notices.front()->Text()->text().startsWith("Average result of the best cards:"));
+      }
+    }
     ASSERT_TRUE(pass ? legal.front() == -1
                      : std::find(legal.begin(), legal.end(), card) != legal.end())
         << "hinted " << card;
@@ -526,6 +536,7 @@ TEST_F(MainWindow, TheHintOutlinesACardSouthMayPlay) {
     ++hinted;
   }
   EXPECT_EQ(hinted, 8);
+  EXPECT_GT(explained, 0);
   EXPECT_EQ(otherDialogs, 0) << "no hinted card was refused";
 }
 
