@@ -22,7 +22,7 @@ struct TLagMenuItem {
   bool Upper;
 };
 
-constexpr std::array<TLagMenuItem, 33> MenuItems{{
+constexpr std::array<TLagMenuItem, 34> MenuItems{{
     {"FileMenu", LagFile, false},
     {"NewMenu", LagNew, false},
     {"CloseGamesMenu", LagCloseGame, false},
@@ -38,6 +38,7 @@ constexpr std::array<TLagMenuItem, 33> MenuItems{{
     {"PlayerManagerMenu", LagPlayerManager, false},
     {"RulesMenu", LagRules, false},
     {"HintMenu", LagHint, false},
+    {"FullScreenMenu", LagFullScreen, false},
     {"Level6Menu", LagExpert, false},
     {"WebMenu", LagInternet, false},
     {"RefreshWebMenu", LagRefresh, false},

@@ -121,6 +121,7 @@ enum TLagText : std::uint8_t {
   LagPass,
   LagExpert,
   LagHint,
+  LagFullScreen,
   LagTextCount
 };
 

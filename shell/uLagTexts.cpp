@@ -119,6 +119,7 @@ constexpr std::array<TLagEntry, LagTextCount> LagTable{{
     {LagPass, "Pass", "تمرير"},
     {LagExpert, "Expert", "خبير"},
     {LagHint, "Hint", "تلميح"},
+    {LagFullScreen, "Full Screen", "ملء الشاشة"},
 }};
 // clang-format on
 

@@ -125,6 +125,10 @@ void TfrmMain::BuildMenus() {
   on(AddItem(tools, "RulesMenu", QStringLiteral("Rules")), [this] { ShowRules(); });
   on(AddItem(tools, "HintMenu", QStringLiteral("Hint"), QKeySequence(Qt::Key_H)),
      [this] { ShowHint(); });
+  QAction* fullScreen =
+      AddItem(tools, "FullScreenMenu", QStringLiteral("Full Screen"), QKeySequence(Qt::Key_F11));
+  fullScreen->setCheckable(true);
+  on(fullScreen, [this] { ToggleFullScreen(); });
   tools->addSeparator();
   QMenu* levels = tools->addMenu(QStringLiteral("Level Select"));
   levels->setObjectName(QStringLiteral("LevelSelectMenu"));

@@ -6,9 +6,13 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include "view/uAcgDeckArt.h"
+
 namespace zelvar {
 
 namespace {
+
+int renders = 0;
 
 constexpr QRgb cornerKey = 0xFFFF00FF;
 constexpr std::size_t keptSizes = 3;
@@ -27,13 +31,26 @@ QImage Decode(const QString& fileName, QSize pixels) {
   return FastFormat(reader.read());
 }
 
+// A picture with no see-through pixel is kept opaque: a painter copies it, blending nothing.
+QImage Opaque(QImage image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (qAlpha(line[x]) != 255) return image;
+    }
+  }
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
 QImage Render(const QByteArray& svg, QSize pixels) {
+  ++renders;
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QSvgRenderer renderer(svg);
   QPainter painter(&image);
   renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-  return image;
+  painter.end();
+  return Opaque(image);
 }
 
 // Decks built for the game mark their rounded corners with magenta; they become see-through.
@@ -102,6 +119,19 @@ TAcgPicture TAcgPicture::FromCardFile(const QString& fileName) {
   return picture;
 }
 
+TAcgPicture TAcgPicture::FromDeck(std::shared_ptr<QSvgRenderer> deck, const QString& element,
+                                  bool pile) {
+  TAcgPicture picture;
+  if (!deck || !deck->isValid() || !deck->elementExists(element)) return picture;
+  picture.FSourceSize = deck->boundsOnElement(element).size().toSize();
+  picture.FDeck = std::move(deck);
+  picture.FElement = element;
+  picture.FPile = pile;
+  return picture;
+}
+
+int TAcgPicture::Renders() { return renders; }
+
 QSize TAcgPicture::Size() const { return FImage.isNull() ? FSourceSize : FImage.size(); }
 
 const QImage& TAcgPicture::At(QSize pixels) const {
@@ -110,7 +140,11 @@ const QImage& TAcgPicture::At(QSize pixels) const {
   }
   if (FSized.size() >= keptSizes) FSized.erase(FSized.begin());
   QImage image;
-  if (!FSvg.isEmpty()) {
+  if (FDeck) {
+    ++renders;
+    image = deckart::RenderCard(*FDeck, FElement, pixels);
+    if (FPile) image = deckart::PileOf(image);
+  } else if (!FSvg.isEmpty()) {
     image = Render(FSvg, pixels);
   } else if (!FFile.isEmpty()) {
     image = Decode(FFile, pixels);
@@ -123,20 +157,41 @@ const QImage& TAcgPicture::At(QSize pixels) const {
   return FSized.back().Image;
 }
 
-void TAcgPicture::Draw(QPainter& painter, const QRect& target) const {
+void TAcgPicture::Draw(QPainter& painter, const QRect& target, bool exact) const {
   if (IsNull() || target.isEmpty()) return;
-  const QTransform& transform = painter.worldTransform();
+  // The painter's world in device pixels of its own device; the offset of a widget inside its
+  // window stays out of it, so it is not added twice.
+  const qreal density = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+  const QTransform transform = painter.worldTransform() * QTransform::fromScale(density, density);
   if (transform.isIdentity()) {
     painter.drawImage(target.topLeft(), At(target.size()));
     return;
   }
-  const QRectF mapped = transform.mapRect(QRectF(target));
-  const QPoint topLeft(qRound(mapped.left()), qRound(mapped.top()));
-  const QPoint bottomRight(qRound(mapped.right()), qRound(mapped.bottom()));
-  const QImage& image = At(QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
+  // The size alone decides the pixels, and the corner is rounded on its own: two cards of one
+  // size never ask for two renderings a pixel apart.
+  const QPointF corner = transform.map(QPointF(target.topLeft()));
+  const QSize pixels(qRound(target.width() * transform.m11()),
+                     qRound(target.height() * transform.m22()));
+  if (pixels.isEmpty()) return;
+  const QPoint topLeft(qRound(corner.x()), qRound(corner.y()));
   painter.save();
-  painter.resetTransform();
-  painter.drawImage(topLeft, image);
+  // Device pixels: the painter's own density is undone, so the picture is copied one to one.
+  painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
+  const Sized* near = nullptr;
+  for (const Sized& sized : FSized) {
+    if (sized.Pixels == pixels) near = &sized;
+  }
+  if (near || exact || FSized.empty()) {
+    painter.drawImage(QPointF(topLeft), near ? near->Image : At(pixels));
+  } else {
+    // The largest rendering stretched: soft for a moment, but no rendering while dragging.
+    near = &FSized.front();
+    for (const Sized& sized : FSized) {
+      if (sized.Pixels.width() > near->Pixels.width()) near = &sized;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(topLeft), QSizeF(pixels)), near->Image);
+  }
   painter.restore();
 }
 

@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QPainter;
+class QSvgRenderer;
 
 namespace zelvar {
 
@@ -27,21 +29,34 @@ class TAcgPicture {
   // is drawn at, so a 2100 x 1340 photograph shown at 1050 x 670 never occupies its full size.
   // Empty when the file is missing or not a picture.
   static TAcgPicture FromFile(const QString& fileName);
+  // A card of a deck's SVG, drawn at the size it is shown; a pile picture is the card dimmed and
+  // framed. Empty when the deck has no such element.
+  static TAcgPicture FromDeck(std::shared_ptr<QSvgRenderer> deck, const QString& element,
+                              bool pile = false);
 
-  bool IsNull() const { return FImage.isNull() && FSvg.isEmpty() && FFile.isEmpty(); }
+  bool IsNull() const { return FImage.isNull() && FSvg.isEmpty() && FFile.isEmpty() && !FDeck; }
   QSize Size() const;
 
   // The picture scaled (or rendered) to exactly these pixels. The last few sizes are kept, since
   // the card back is drawn both as a card and as a won-trick marker.
   const QImage& At(QSize pixels) const;
   // Draws into a scene rectangle, on whole pixels of the painter's device however the scene is
-  // scaled, so that drawing only copies pixels.
-  void Draw(QPainter& painter, const QRect& target) const;
+  // scaled, so that drawing only copies pixels. A rectangle of a given size always maps to the
+  // same pixels wherever it lies, so one rendering serves every card. With `exact` false a size
+  // not yet rendered is stretched from one that is, as while a window is being dragged larger.
+  void Draw(QPainter& painter, const QRect& target, bool exact = true) const;
+  // Forgets the sizes rendered so far.
+  void ForgetSizes() const { FSized.clear(); }
+  // How many times vector pictures have been rendered, for tests and benchmarks of the caches.
+  static int Renders();
 
  private:
   QImage FImage;
   QByteArray FSvg;
   QString FFile;
+  std::shared_ptr<QSvgRenderer> FDeck;
+  QString FElement;
+  bool FPile = false;
   QSize FSourceSize;  // of the vector picture or the file
   struct Sized {
     QSize Pixels;
