@@ -175,21 +175,31 @@ void TAcgMatrixGround::DrawBackground(QPainter& painter, QSize devicePixels,
 }
 
 void TAcgMatrixGround::DrawCards(QPainter& painter) {
+  std::vector<int> order;
   // The trick, the last-trick column and the pile, each in the order the cards were played.
-  for (int order = 1; order <= SeatCount; ++order) {
+  for (int t = 1; t <= SeatCount; ++t) {
     for (int i = 1; i <= CardsInDeck; ++i) {
-      if (FCards[i].TrickOrder == order) DrawCard(painter, i);
+      if (FCards[i].TrickOrder == t) order.push_back(i);
     }
   }
   for (const int rank : trexDrawingOrder) {
     for (int i = 1; i <= CardsInDeck; ++i) {
       const TAcgCard& card = FCards[i];
-      if (card.State == scTricks && card.TrickOrder == 0 && card.Rank == rank) DrawCard(painter, i);
+      if (card.State == scTricks && card.TrickOrder == 0 && card.Rank == rank) order.push_back(i);
     }
   }
   // Hands and the cut fan: later cards overlap earlier ones.
   for (int i = 1; i <= CardsInDeck; ++i) {
-    if (FCards[i].TrickOrder == 0 && FCards[i].State != scTricks) DrawCard(painter, i);
+    if (FCards[i].TrickOrder == 0 && FCards[i].State != scTricks) order.push_back(i);
+  }
+  std::erase_if(order, [this](int i) { return !FCards[i].Shown; });
+  // The next card of the same hand, column or pile lies over this one.
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    int cover = 0;
+    for (std::size_t next = k + 1; next < order.size() && cover == 0; ++next) {
+      if (FCards[order[next]].State == FCards[order[k]].State) cover = order[next];
+    }
+    DrawCard(painter, order[k], cover);
   }
 
   for (int m = 1; m <= scene::MarkerCount; ++m) {
@@ -211,7 +221,17 @@ void TAcgMatrixGround::DrawCards(QPainter& painter) {
   }
 }
 
-void TAcgMatrixGround::DrawCard(QPainter& painter, int index) {
+const TAcgPicture& TAcgMatrixGround::PictureOf(int index) const {
+  const TAcgCard& card = FCards[index];
+  // Showing every hand is for a game alone at this machine; remote players' cards stay hidden.
+  const bool showFaces = FShowdown && FManager && FManager->TypeConnection() == tcNone;
+  // The pile of gathered cards looks the same whether its faces were sent or not.
+  if (card.State == scRecycle) return PilePicture();
+  if (card.FaceDown && !showFaces) return BackPicture();
+  return FaceOf(card.Suit, card.Rank);
+}
+
+void TAcgMatrixGround::DrawCard(QPainter& painter, int index, int cover) {
   const TAcgCard& card = FCards[index];
   if (!card.Shown) return;
   const QRect bounds = ToRect(card.Bounds);
@@ -223,15 +243,11 @@ void TAcgMatrixGround::DrawCard(QPainter& painter, int index) {
     const int m = scene::CutChoiceMargin;
     painter.fillRect(bounds.adjusted(-m, -m, m, m), scene::red);
   }
-  // Showing every hand is for a game alone at this machine; remote players' cards stay hidden.
-  const bool showFaces = FShowdown && FManager && FManager->TypeConnection() == tcNone;
-  // The pile of gathered cards looks the same whether its faces were sent or not.
-  if (card.State == scRecycle) {
-    DrawPicture(painter, PilePicture(), bounds);
-  } else if (card.FaceDown && !showFaces) {
-    DrawPicture(painter, BackPicture(), bounds);
+  if (cover > 0) {
+    PictureOf(index).Draw(painter, bounds, !FSettling, PictureOf(cover),
+                          ToRect(FCards[cover].Bounds));
   } else {
-    DrawPicture(painter, FaceOf(card.Suit, card.Rank), bounds);
+    DrawPicture(painter, PictureOf(index), bounds);
   }
 }
 

@@ -172,7 +172,9 @@ class TAcgMatrixGround : public QWidget {
   void RecordHitAreas();
   void DrawBackground(QPainter& painter, QSize devicePixels, const QTransform& scene);
   void DrawCards(QPainter& painter);
-  void DrawCard(QPainter& painter, int index);
+  // `cover` is the card drawn over this one next in its hand, column or pile; 0 for none.
+  void DrawCard(QPainter& painter, int index, int cover = 0);
+  const TAcgPicture& PictureOf(int index) const;
   void DrawLabels(QPainter& painter);
   void DrawConnectionText(QPainter& painter);
   void DrawProductCaption(QPainter& painter);

@@ -45,6 +45,10 @@ class TAcgPicture {
   // same pixels wherever it lies, so one rendering serves every card. With `exact` false a size
   // not yet rendered is stretched from one that is, as while a window is being dragged larger.
   void Draw(QPainter& painter, const QRect& target, bool exact = true) const;
+  // The same, where `cover` will be drawn over this picture at `coverTarget`, a rectangle of the
+  // same size one step to the right or down: the part it hides is not copied at all.
+  void Draw(QPainter& painter, const QRect& target, bool exact, const TAcgPicture& cover,
+            const QRect& coverTarget) const;
   // Forgets the sizes rendered so far.
   void ForgetSizes() const { FSized.clear(); }
   // How many times vector pictures have been rendered, for tests and benchmarks of the caches.
@@ -61,7 +65,17 @@ class TAcgPicture {
   struct Sized {
     QSize Pixels;
     QImage Image;
+    // Every column from Columns to width - Columns is opaque in every row of the card, every
+    // row from Rows to height - Rows in every column; -1 when no such band exists. The card
+    // leaves the Clear rows and columns at its edges see-through.
+    int Columns = -1;
+    int Rows = -1;
+    int ClearTop = 0, ClearBottom = 0, ClearLeft = 0, ClearRight = 0;
   };
+  const Sized& SizedAt(QSize pixels) const;
+  // Where the target lands in device pixels: its corner and its size.
+  static QRect DeviceRect(const QPainter& painter, const QRect& target);
+  void DrawPart(QPainter& painter, const QRect& device, const QImage& image, QSize part) const;
   mutable std::vector<Sized> FSized;
 };
 

@@ -92,13 +92,14 @@ TEST(Scale, AClickAtACardsScaledPlaceChoosesThatCard) {
 
 QColor SvgColour(int suit, int rank) { return {230, 10 + 17 * rank, 40 + 50 * suit}; }
 
-// The deck's SVG beside the flat bitmaps: each card a plain rectangle of its own colour.
+// The deck's SVG beside the flat bitmaps: each card a plain rounded rectangle of its own colour.
 void WriteSvgDeck(const QString& folder) {
   QString svg = QStringLiteral(
       "<svg xmlns='http://www.w3.org/2000/svg' width='91' height='1638' viewBox='0 0 91 1638'>");
   int row = 0;
   const auto card = [&](const QString& id, const QColor& colour) {
-    svg += QStringLiteral("<g id='%1'><rect x='0' y='%2' width='91' height='126' fill='%3'/></g>")
+    svg += QStringLiteral(
+               "<g id='%1'><rect x='0' y='%2' width='91' height='126' rx='12' fill='%3'/></g>")
                .arg(id)
                .arg(126 * row++)
                .arg(colour.name());
@@ -131,12 +132,20 @@ TEST(Scale, TheDeckIsDrawnFromItsSvgOncePerSize) {
     table.View.ComposeScene();
     EXPECT_EQ(TAcgPicture::Renders(), rendered) << "a redraw rendered again at " << size.width();
 
-    // Rendered at the size shown: the card's own colour reaches its corners.
-    const QRect bounds = table.View.SceneTransform().mapRect(table.BoundsOf(south));
-    for (const QPoint at :
-         {bounds.topLeft() + QPoint(2, 2), bounds.center(), bounds.bottomRight() - QPoint(2, 2)}) {
+    // Rendered at the size shown: the card's own colour reaches close to its rounded corners.
+    const QTransform toShown = table.View.SceneTransform();
+    const QRect bounds = toShown.mapRect(table.BoundsOf(south));
+    const int inset = bounds.width() / 6;
+    for (const QPoint at : {bounds.topLeft() + QPoint(inset, inset), bounds.center(),
+                            bounds.bottomRight() - QPoint(inset, inset)}) {
       EXPECT_EQ(shown.pixelColor(at), SvgColour(card.Suit, card.Rank)) << size.width();
     }
+    // In the rounded corner of the card on top, the card under it shows, not the felt.
+    const int under = table.HandOf(scSouth).rbegin()[1];
+    const TAcgCard& underCard = table.View.Card(under);
+    const QPoint corner =
+        toShown.map(QPointF(table.BoundsOf(south).topLeft()) + QPointF(1, 1)).toPoint();
+    EXPECT_EQ(shown.pixelColor(corner), SvgColour(underCard.Suit, underCard.Rank)) << size.width();
   }
 }
 
