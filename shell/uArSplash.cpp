@@ -138,8 +138,8 @@ void TArSplash::paintEvent(QPaintEvent*) {
   // On a denser screen the picture is drawn again from its SVG, at the screen's own pixels.
   const qreal density = devicePixelRatioF();
   if (density > 1 && FSharpPicture.isNull()) {
-    FSharpPicture = RenderResourcePicture(QStringLiteral("SPLASH"),
-                                          (QSizeF(SplashSize) * density).toSize());
+    FSharpPicture =
+        RenderResourcePicture(QStringLiteral("SPLASH"), (QSizeF(SplashSize) * density).toSize());
     FSharpPicture.setDevicePixelRatio(density);
   }
   painter.drawImage(rect(), density > 1 && !FSharpPicture.isNull() ? FSharpPicture : FPicture);

@@ -124,6 +124,8 @@ class TfrmMain : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   // A menu bar that changes height (another language) leaves the table its size.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The Full Screen item stays checked exactly while the window is full screen, however it got so.
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildMenus();

@@ -1,5 +1,6 @@
 // Where the main window stands and how large it is: fitted to the table on the screen's free area,
 // restored where it last closed, full screen on F11.
+#include <QAction>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -98,6 +99,11 @@ void TfrmMain::ToggleFullScreen() {
     FMaximizedBeforeFullScreen = isMaximized();
     showFullScreen();
   }
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
   if (QAction* item = MenuItem(QStringLiteral("FullScreenMenu"))) item->setChecked(isFullScreen());
 }
 
