@@ -226,17 +226,36 @@ QRect TAcgPicture::DeviceRect(const QPainter& painter, const QRect& target) {
       QSize(qRound(target.width() * transform.m11()), qRound(target.height() * transform.m22()))};
 }
 
-void TAcgPicture::DrawPart(QPainter& painter, const QRect& device, const QImage& image,
-                           QSize part) const {
+void TAcgPicture::DrawPart(QPainter& painter, const QRect& device, const Sized* sized,
+                           const QImage& image, QSize part) const {
   const qreal density = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
   painter.save();
   // Device pixels: the painter's own density is undone, so the picture is copied one to one.
   painter.setWorldTransform(QTransform::fromScale(1 / density, 1 / density));
-  if (image.size() == device.size()) {
-    painter.drawImage(QPointF(device.topLeft()), image, QRectF(QPointF(0, 0), QSizeF(part)));
-  } else {
+  const QRect shown(QPoint(0, 0), part);
+  if (image.size() != device.size()) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(device), image);
+  } else if (!sized || !image.hasAlphaChannel() || sized->Columns < 0) {
+    painter.drawImage(device.topLeft(), image, shown);
+  } else {
+    // The opaque body is copied as plain pixels; only its edge columns need blending, and the
+    // rows the card leaves clear are skipped.
+    const int top = sized->ClearTop, bottom = image.height() - sized->ClearBottom;
+    const int edge = sized->Columns;
+    const QRect body =
+        QRect(QPoint(edge, top), QPoint(image.width() - edge, bottom) - QPoint(1, 1));
+    const QImage opaque(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                        QImage::Format_RGB32);
+    const QRect inner = body.intersected(shown);
+    if (!inner.isEmpty()) painter.drawImage(device.topLeft() + inner.topLeft(), opaque, inner);
+    for (const QRect& side : {QRect(0, top, edge, bottom - top),
+                              QRect(image.width() - edge, top, edge, bottom - top)}) {
+      const QRect blended = side.intersected(shown);
+      if (!blended.isEmpty()) {
+        painter.drawImage(device.topLeft() + blended.topLeft(), image, blended);
+      }
+    }
   }
   painter.restore();
 }
@@ -260,7 +279,7 @@ void TAcgPicture::Draw(QPainter& painter, const QRect& target, bool exact, const
     for (const Sized& sized : FSized) {
       if (sized.Pixels.width() > near->Pixels.width()) near = &sized;
     }
-    DrawPart(painter, device, near->Image, device.size());
+    DrawPart(painter, device, nullptr, near->Image, device.size());
     return;
   }
   if (!near) near = &SizedAt(device.size());
@@ -283,7 +302,7 @@ void TAcgPicture::Draw(QPainter& painter, const QRect& target, bool exact, const
     }
   }
   if (part.isEmpty()) return;
-  DrawPart(painter, device, near->Image, part);
+  DrawPart(painter, device, near, near->Image, part);
 }
 
 QImage RenderResourcePicture(const QString& name, QSize pixels) {

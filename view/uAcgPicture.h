@@ -75,7 +75,9 @@ class TAcgPicture {
   const Sized& SizedAt(QSize pixels) const;
   // Where the target lands in device pixels: its corner and its size.
   static QRect DeviceRect(const QPainter& painter, const QRect& target);
-  void DrawPart(QPainter& painter, const QRect& device, const QImage& image, QSize part) const;
+  // Copies the part of a rendering from its top-left corner; `sized` tells its opaque body.
+  void DrawPart(QPainter& painter, const QRect& device, const Sized* sized, const QImage& image,
+                QSize part) const;
   mutable std::vector<Sized> FSized;
 };
 
