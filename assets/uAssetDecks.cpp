@@ -1,10 +1,12 @@
 // Card decks: each face of a free SVG deck rendered into the bitmap the table loads.
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <array>
 
 #include "uAssets.h"
+#include "view/uAcgDeckArt.h"
 
 namespace zelvar::assets {
 
@@ -15,34 +17,9 @@ constexpr QRgb cornerKey = qRgb(255, 0, 255);
 // Edge pixels that are partly see-through are laid over a neutral grey, so no fringe shows.
 constexpr int edgeGrey = 128;
 
-// Suits in the game's order 1..4 and ranks 1 (the two) .. 13 (the Ace), as the SVG decks name them.
-constexpr std::array<const char*, 5> suitIds{"", "club", "diamond", "spade", "heart"};
-
-QString ElementOf(int suit, int rank) {
-  QString face;
-  switch (rank) {
-    case 10: face = QStringLiteral("jack"); break;
-    case 11: face = QStringLiteral("queen"); break;
-    case 12: face = QStringLiteral("king"); break;
-    case 13: face = QStringLiteral("1"); break;
-    default: face = QString::number(rank + 1); break;
-  }
-  return face + QLatin1Char('_') + QLatin1String(suitIds[suit]);
-}
-
-// The card at its own proportions, centred in the bitmap; the margin stays see-through.
+// The card at its own proportions in the bitmap, which the margin leaves see-through.
 QImage RenderCard(QSvgRenderer& renderer, const QString& element) {
-  QImage card(CardPixelsWide, CardPixelsHigh, QImage::Format_ARGB32_Premultiplied);
-  card.fill(Qt::transparent);
-  const QSizeF natural = renderer.boundsOnElement(element).size();
-  QSizeF size(CardPixelsWide, CardPixelsHigh);
-  if (!natural.isEmpty()) size = natural.scaled(size, Qt::KeepAspectRatio);
-  const QRectF target(
-      QPointF((CardPixelsWide - size.width()) / 2, (CardPixelsHigh - size.height()) / 2), size);
-  QPainter painter(&card);
-  painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(&painter, element, target);
-  return card;
+  return deckart::RenderCard(renderer, element, QSize(CardPixelsWide, CardPixelsHigh));
 }
 
 QImage KeyedBitmap(const QImage& card) {
@@ -63,19 +40,6 @@ QImage KeyedBitmap(const QImage& card) {
     }
   }
   return out;
-}
-
-// The pile of taken tricks: the back, dimmed, inside a thin gold frame.
-QImage PileOf(const QImage& back) {
-  QImage pile = back;
-  QPainter painter(&pile);
-  painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-  painter.fillRect(pile.rect(), QColor(0, 0, 0, 90));
-  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(225, 182, 69), 3));
-  painter.drawRoundedRect(QRectF(pile.rect()).adjusted(12, 12, -12, -12), 8, 8);
-  return pile;
 }
 
 // The preview in the appearance dialog: the back and two faces fanned on the baize.
@@ -109,19 +73,24 @@ bool RenderDeck(const QString& svgFile, const QString& folder) {
   bool ok = true;
   for (int suit = 1; suit <= 4; ++suit) {
     for (int rank = 1; rank <= 13; ++rank) {
-      const QString element = ElementOf(suit, rank);
+      const QString element = deckart::ElementOf(suit, rank);
       if (!renderer.elementExists(element)) return false;
       const QString name = QString::number(suit) + QString::number(rank) + QStringLiteral(".bmp");
       ok = KeyedBitmap(RenderCard(renderer, element)).save(out.filePath(name), "BMP") && ok;
     }
   }
-  if (!renderer.elementExists(QStringLiteral("back"))) return false;
-  const QImage back = RenderCard(renderer, QStringLiteral("back"));
+  if (!renderer.elementExists(deckart::BackElement)) return false;
+  const QImage back = RenderCard(renderer, deckart::BackElement);
   ok = KeyedBitmap(back).save(out.filePath(QStringLiteral("back1.bmp")), "BMP") && ok;
-  ok = KeyedBitmap(PileOf(back)).save(out.filePath(QStringLiteral("b00.bmp")), "BMP") && ok;
-  const QImage preview = PreviewOf(back, RenderCard(renderer, ElementOf(3, 13)),
-                                   RenderCard(renderer, ElementOf(4, 12)));
+  ok =
+      KeyedBitmap(deckart::PileOf(back)).save(out.filePath(QStringLiteral("b00.bmp")), "BMP") && ok;
+  const QImage preview = PreviewOf(back, RenderCard(renderer, deckart::ElementOf(3, 13)),
+                                   RenderCard(renderer, deckart::ElementOf(4, 12)));
   ok = preview.save(out.filePath(QStringLiteral("deck.jpg")), "JPG", 92) && ok;
+  // The table draws its cards from the deck's own SVG at the size they are shown.
+  const QString source = out.filePath(deckart::SourceName);
+  QFile::remove(source);
+  ok = QFile::copy(svgFile, source) && ok;
   return ok;
 }
 

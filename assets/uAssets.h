@@ -11,7 +11,8 @@ namespace zelvar::assets {
 constexpr int CardPixelsWide = 182;
 constexpr int CardPixelsHigh = 252;
 
-// Writes the 52 faces (suit then rank: 11.bmp .. 413.bmp), back1.bmp, b00.bmp and deck.jpg.
+// Writes the 52 faces (suit then rank: 11.bmp .. 413.bmp), back1.bmp, b00.bmp, deck.jpg and a copy
+// of the deck's SVG, deck.svgz.
 bool RenderDeck(const QString& svgFile, const QString& folder);
 
 // Writes classic.jpg (the tiled table, as a preview), night.jpg and natural.jpg.

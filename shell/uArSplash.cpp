@@ -113,6 +113,7 @@ void TArSplash::HideSplash(QWidget* host) {
   move(0, 0);
   hide();
   FPicture = {};  // read again should the splash come back
+  FSharpPicture = {};
 
   host->clearMask();
   host->setWindowFlag(Qt::FramelessWindowHint, FSavedFlags.testFlag(Qt::FramelessWindowHint));
@@ -134,7 +135,14 @@ void TArSplash::HideSplash(QWidget* host) {
 void TArSplash::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::black);
-  painter.drawImage(rect(), FPicture);
+  // On a denser screen the picture is drawn again from its SVG, at the screen's own pixels.
+  const qreal density = devicePixelRatioF();
+  if (density > 1 && FSharpPicture.isNull()) {
+    FSharpPicture =
+        RenderResourcePicture(QStringLiteral("SPLASH"), (QSizeF(SplashSize) * density).toSize());
+    FSharpPicture.setDevicePixelRatio(density);
+  }
+  painter.drawImage(rect(), density > 1 && !FSharpPicture.isNull() ? FSharpPicture : FPicture);
 }
 
 }  // namespace zelvar

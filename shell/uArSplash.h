@@ -36,6 +36,7 @@ class TArSplash : public QWidget {
 
  private:
   QImage FPicture;
+  QImage FSharpPicture;  // at the screen's pixels, when they are denser than the picture's
   QLabel* FWebLabel = nullptr;
   bool FShown = false;
   // What the host had before the splash took it over.

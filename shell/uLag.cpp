@@ -22,7 +22,7 @@ struct TLagMenuItem {
   bool Upper;
 };
 
-constexpr std::array<TLagMenuItem, 34> MenuItems{{
+constexpr std::array<TLagMenuItem, 35> MenuItems{{
     {"FileMenu", LagFile, false},
     {"NewMenu", LagNew, false},
     {"CloseGamesMenu", LagCloseGame, false},
@@ -39,6 +39,7 @@ constexpr std::array<TLagMenuItem, 34> MenuItems{{
     {"RulesMenu", LagRules, false},
     {"HintMenu", LagHint, false},
     {"UndoMenu", LagUndo, false},
+    {"FullScreenMenu", LagFullScreen, false},
     {"Level6Menu", LagExpert, false},
     {"WebMenu", LagInternet, false},
     {"RefreshWebMenu", LagRefresh, false},

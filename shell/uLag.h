@@ -153,6 +153,7 @@ enum TLagText : std::uint8_t {
   LagHintWhy,
   LagPlace,
   LagNoStrongBid,
+  LagFullScreen,
   LagTextCount
 };
 

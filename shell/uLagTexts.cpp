@@ -151,6 +151,7 @@ constexpr std::array<TLagEntry, LagTextCount> LagTable{{
     {LagHintWhy, "Average result of the best cards:", "متوسط نتيجة أفضل الأوراق:"},
     {LagPlace, "Place", "المركز"},
     {LagNoStrongBid, "No bid of five or more: dealt again", "لا يوجد طلب خمسة أو أكثر: يعاد التوزيع"},
+    {LagFullScreen, "Full Screen", "ملء الشاشة"},
 }};
 // clang-format on
 

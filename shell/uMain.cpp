@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include "expert/uExpertSeats.h"
@@ -20,24 +20,7 @@ namespace {
 constexpr int StartTimerInterval = 5;
 constexpr int SettingsTick = 20;
 constexpr int ReadyTick = 50;
-constexpr QSize StartOuterSize{1056, 718};
 const char* const PilotWord = "Pilot";
-
-// The window's client area: the table, and wherever the area is larger than the table (a
-// maximised window) the tiled table background around it.
-class TMainClient : public QWidget {
- public:
-  using QWidget::QWidget;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    if (width() <= TableWidth && height() <= TableHeight) return;
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::black);
-    static const QPixmap tile(QStringLiteral(":/BACKGROUND"));
-    if (!tile.isNull()) painter.drawTiledPixmap(rect(), tile);
-  }
-};
 
 }  // namespace
 
@@ -45,13 +28,12 @@ TfrmMain::TfrmMain(QWidget* parent)
     : QMainWindow(parent), FHost(this), FManager(std::make_unique<TAcgManager>(FHost)) {
   setWindowTitle(QStringLiteral("Zelvar Card Games"));
   setWindowIcon(QIcon(QStringLiteral(":/ZELVAR")));
-  FClient = new TMainClient(this);
-  setCentralWidget(FClient);
-  FTable = new TAcgMatrixGround(FClient);
-  FTable->setFixedSize(TableWidth, TableHeight);
+  // The table fills the window; it scales its scene to whatever size the window is given.
+  FTable = new TAcgMatrixGround(this);
+  setCentralWidget(FTable);
+  FTable->setMinimumSize(MinimumTableSize);
   FTable->LagMesCut = QStringLiteral("Select Cutting Cards");
   FTable->HelpText = QStringLiteral("HELP & ABOUT");
-  FClient->setMinimumSize(TableWidth, TableHeight);
   FButton3 = new QPushButton(QStringLiteral("ALL"), FTable);
   FButton3->setGeometry(2, 2, 25, 25);
   FButton3->hide();
@@ -68,7 +50,13 @@ TfrmMain::TfrmMain(QWidget* parent)
   FUpdateCheck->ReadCheckDay = [this] { return FReg.ReadCheckUpdate(); };
   FUpdateCheck->WriteCheckDay = [this](const QString& day) { FReg.WriteCheckUpdate(day); };
   SetWebEnabled(false);
-  resize(StartOuterSize);
+  // The size the splash hands back; where the window goes is settled once the splash is gone.
+  resize(QSize(TableWidth, TableHeight)
+             .scaled(RoomForTable(screen()->availableGeometry()), Qt::KeepAspectRatio)
+             .boundedTo(QSize(TableWidth, TableHeight))
+             .expandedTo(MinimumTableSize) +
+         QSize(0, MenuHeight()));
+  menuBar()->installEventFilter(this);
   FSplash = new TArSplash(this);
   FSplash->ShowSplash(this);
   FStartTimer = new QTimer(this);
@@ -147,8 +135,7 @@ void TfrmMain::FinishStartUp() {
   SetWebEnabled(false);
   FManager->NewGame();
   FSplash->HideSplash(this);
-  ApplyMaximizing(FReg.ReadBackgroundIndex());
-  FitWindowToTable();
+  PlaceWindow();
   ApplyGameType();
   FManager->SetTypePlay(tpStandard);
   // The keys reach the table from the start: the arrows and Enter work the start page.
@@ -182,7 +169,6 @@ void TfrmMain::ApplySettings() {
   FTable->IsAnimations = FReg.ReadIsAnimations();
   FTable->IsClassifieds = FReg.ReadIsClassifieds();
   ApplyLanguage(FReg.ReadTypeLanguage());
-  ApplyMaximizing(background);
   m.RefreshTable(true);
 }
 
@@ -214,53 +200,6 @@ void TfrmMain::ApplyGameType() {
   MenuItem(QStringLiteral("ColonizationMenu"))->setEnabled(false);
 }
 
-void TfrmMain::ApplyMaximizing(int backgroundIndex) {
-  // The two pictured backgrounds are drawn for the table's own size only.
-  const bool fixed = backgroundIndex == 2 || backgroundIndex == 3;
-  if (fixed && isMaximized()) showNormal();
-  if (windowFlags().testFlag(Qt::WindowMaximizeButtonHint) == fixed) {
-    // Changing a window's flags hides it.
-    const bool wasVisible = isVisible();
-    setWindowFlag(Qt::WindowMaximizeButtonHint, !fixed);
-    if (wasVisible) show();
-  }
-  PlaceTable();
-}
-
-void TfrmMain::PlaceTable() {
-  // A larger client area (a maximised window) has the table in its middle.
-  FTable->move(std::max(0, (FClient->width() - TableWidth) / 2),
-               std::max(0, (FClient->height() - TableHeight) / 2));
-  FClient->update();
-}
-
-void TfrmMain::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  // The window's border is fixed: dragged to another size, it goes back to the table's.
-  const bool normal = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
-  if (FStartUpDone && normal && FClient->size() != QSize(TableWidth, TableHeight)) {
-    QTimer::singleShot(0, this, [this] {
-      if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) FitWindowToTable();
-    });
-  }
-  PlaceTable();
-}
-
-void TfrmMain::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange) {
-    if (isMaximized() && (FReg.ReadBackgroundIndex() == 2 || FReg.ReadBackgroundIndex() == 3)) {
-      QTimer::singleShot(0, this, [this] { showNormal(); });
-    }
-    QTimer::singleShot(0, this, [this] { PlaceTable(); });
-  }
-}
-
-void TfrmMain::FitWindowToTable() {
-  resize(width() + (TableWidth - FClient->width()), height() + (TableHeight - FClient->height()));
-  PlaceTable();
-}
-
 void TfrmMain::closeEvent(QCloseEvent* event) {
   // The game is saved first, so cancelling the close keeps both the game and the save.
   if (FReg.ReadIsSaveExit()) SaveGameToSettings();
@@ -270,6 +209,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   }
   // A chain still waiting in a pause must not go on playing once the window is gone.
   FManager->AbandonMatch();
+  SavePlacement();
   FUpdateCheck->Stop();
   QMainWindow::closeEvent(event);
 }

@@ -39,9 +39,12 @@ class TArSplash;
 struct TJoinRequest;
 class TArUpdateCheck;
 
-// The fixed logical size of the table scene.
-constexpr int TableWidth = 1050;
-constexpr int TableHeight = 670;
+// The table's own size: the scene at one pixel per unit, the window's size when it fits.
+constexpr int TableWidth = scene::Width;
+constexpr int TableHeight = scene::Height;
+
+// The smallest the table is drawn: two fifths of its own size.
+constexpr QSize MinimumTableSize{TableWidth * 2 / 5, TableHeight * 2 / 5};
 
 // Game-type codes of the TypeGames setting.
 enum TAcgGameType : int {
@@ -113,7 +116,11 @@ class TfrmMain : public QMainWindow {
   std::optional<TJoinRequest> AskJoin(bool internet);
   // The player manager's lines: each seat's name and who plays it.
   QStringList PlayerLines() const;
+  // Sizes the window so that the table has its own size, or the largest size of its shape that
+  // fits the screen's free area.
   void FitWindowToTable();
+  // Full screen and back to how the window was (F11).
+  void ToggleFullScreen();
   bool ConfirmClose();
   // Before New Game or a game type discards a running match; true when it may.
   bool ConfirmDiscard();
@@ -131,9 +138,11 @@ class TfrmMain : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void changeEvent(QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // A menu bar that changes height (another language) leaves the table its size.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // The Full Screen item stays checked exactly while the window is full screen, however it got so.
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildMenus();
@@ -160,8 +169,14 @@ class TfrmMain : public QMainWindow {
   void OnCardClick(int index, TAcgStateCard state);
   void OnPassClick(int index, TAcgStateCard state);
   void OnSound(TAcgSound sound);
-  void ApplyMaximizing(int backgroundIndex);
-  void PlaceTable();
+  // The window where it stood when the program last closed, kept on the screen, or fitted to
+  // the table in the middle of the screen.
+  void PlaceWindow();
+  void SavePlacement();
+  // The screen's free area, less the window's frame and menu bar: what the table may fill.
+  QSize RoomForTable(const QRect& area) const;
+  QMargins FrameMargins() const;
+  int MenuHeight() const;
   void SetConnectionItems(QAction* create, QAction* join, QAction* refresh,
                           TAcgTypeConnection type);
   int LoadedGameType() const;
@@ -180,7 +195,6 @@ class TfrmMain : public QMainWindow {
   TReg FReg;
   TLag FLag;
   TAcgSoundPlayer FSounds;
-  QWidget* FClient = nullptr;
   TAcgMatrixGround* FTable = nullptr;
   TArSplash* FSplash = nullptr;
   TArUpdateCheck* FUpdateCheck = nullptr;
@@ -193,6 +207,7 @@ class TfrmMain : public QMainWindow {
   bool FShownOnce = false;
   bool WebEnabled = false;
   bool FPilot = false;
+  bool FMaximizedBeforeFullScreen = false;
 };
 
 }  // namespace zelvar

@@ -127,6 +127,10 @@ void TfrmMain::BuildMenus() {
      [this] { ShowHint(); });
   on(AddItem(tools, "UndoMenu", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
      [this] { Undo(); });
+  QAction* fullScreen =
+      AddItem(tools, "FullScreenMenu", QStringLiteral("Full Screen"), QKeySequence(Qt::Key_F11));
+  fullScreen->setCheckable(true);
+  on(fullScreen, [this] { ToggleFullScreen(); });
   tools->addSeparator();
   QMenu* levels = tools->addMenu(QStringLiteral("Level Select"));
   levels->setObjectName(QStringLiteral("LevelSelectMenu"));

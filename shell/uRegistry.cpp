@@ -52,6 +52,11 @@ constexpr TTextSetting CheckUpdate{"CheckUpdate", ""};
 constexpr TIntSetting ExpertMilliseconds{"ExpertMilliseconds", 150, 20, 2000};
 // The host asked for a newer version: none unless a build or a person sets one.
 constexpr TTextSetting UpdateHost{"UpdateHost", ""};
+constexpr TIntSetting WindowLeft{"WindowLeft", 0};
+constexpr TIntSetting WindowTop{"WindowTop", 0};
+constexpr TIntSetting WindowWidth{"WindowWidth", 0, 0};
+constexpr TIntSetting WindowHeight{"WindowHeight", 0, 0};
+constexpr TBoolSetting WindowMaximized{"WindowMaximized", false};
 
 int Read(const TArRegistry& store, const TIntSetting& setting) {
   const int value = store.ReadValue(QLatin1String(setting.Name), setting.Default).toInt();
@@ -158,6 +163,21 @@ int TReg::ReadMatchesWon(int gameType, int level) const {
 bool TReg::WriteMatchRecord(int gameType, int level, int played, int won) {
   return FArRegistry.WriteValue(RecordKey("Played", gameType, level), played) &&
          FArRegistry.WriteValue(RecordKey("Won", gameType, level), won);
+}
+
+TWindowPlacement TReg::ReadWindowPlacement() const {
+  return {QRect(Read(FArRegistry, WindowLeft), Read(FArRegistry, WindowTop),
+                Read(FArRegistry, WindowWidth), Read(FArRegistry, WindowHeight)),
+          Read(FArRegistry, WindowMaximized)};
+}
+
+bool TReg::WriteWindowPlacement(const TWindowPlacement& value) {
+  // All five are written, whichever fails.
+  bool ok = Write(FArRegistry, WindowLeft, value.Normal.x());
+  ok = Write(FArRegistry, WindowTop, value.Normal.y()) && ok;
+  ok = Write(FArRegistry, WindowWidth, value.Normal.width()) && ok;
+  ok = Write(FArRegistry, WindowHeight, value.Normal.height()) && ok;
+  return Write(FArRegistry, WindowMaximized, value.Maximized) && ok;
 }
 
 }  // namespace zelvar

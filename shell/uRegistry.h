@@ -3,6 +3,7 @@
 // time, so one instance serves the whole program.
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 #include "shell/uArRegistry.h"
@@ -13,6 +14,14 @@ constexpr int DefaultPortNetwork = 2218;
 // The strongest level: the Expert plays every computer seat.
 constexpr int LevelExpert = 6;
 inline const QString DefaultServerIP = QStringLiteral("127.0.0.1");
+
+// Where the main window stood when it closed: its rectangle without the frame, as it is when
+// neither maximised nor full screen, and whether it was maximised. An empty rectangle: never
+// stored.
+struct TWindowPlacement {
+  QRect Normal;
+  bool Maximized = false;
+};
 
 // A stored value that does not read as its kind, or an integer outside the range the program
 // writes, reads as the setting's default. Writes answer whether the value reached the store.
@@ -96,6 +105,9 @@ class TReg {
   int ReadMatchesPlayed(int gameType, int level) const;
   int ReadMatchesWon(int gameType, int level) const;
   bool WriteMatchRecord(int gameType, int level, int played, int won);
+
+  TWindowPlacement ReadWindowPlacement() const;
+  bool WriteWindowPlacement(const TWindowPlacement& value);
 
  private:
   TArRegistry FArRegistry;

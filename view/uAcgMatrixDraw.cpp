@@ -1,6 +1,8 @@
 // Composing the table scene: background, advert box, cards, markers, labels and captions.
 #include <QPainter>
+#include <cmath>
 
+#include "view/uAcgDeckArt.h"
 #include "view/uAcgMatrixGround.h"
 
 namespace zelvar {
@@ -37,16 +39,36 @@ constexpr std::array<int, 13> trexDrawingOrder{RankQueen, RankKing, RankAce, Ran
 
 void TAcgMatrixGround::DrawPicture(QPainter& painter, const TAcgPicture& picture,
                                    const QRect& target) const {
-  picture.Draw(painter, target);
+  picture.Draw(painter, target, !FSettling);
 }
 
 const TAcgPicture& TAcgMatrixGround::FaceOf(int suit, int rank) const {
   if (suit < SuitClub || suit > SuitHeart || rank < RankTwo || rank > RankAce) return noPicture;
-  return DeckPicture(FFaces[suit][rank], FaceName(suit, rank));
+  return DeckPicture(FFaces[suit][rank], FaceName(suit, rank), deckart::ElementOf(suit, rank));
 }
 
 bool TAcgMatrixGround::IsGame() const {
   return FManager && (FManager->TypePlay() == tpTarneeb || FManager->TypePlay() == tpTrex);
+}
+
+QSize TAcgMatrixGround::DevicePixels() const {
+  const qreal density = devicePixelRatioF();
+  return {qRound(width() * density), qRound(height() * density)};
+}
+
+QTransform TAcgMatrixGround::DeviceTransform(QSize devicePixels) const {
+  if (devicePixels.isEmpty()) return {};
+  const qreal scale = std::min(devicePixels.width() / qreal(scene::Width),
+                               devicePixels.height() / qreal(scene::Height));
+  // The offset is whole pixels, so cards of one size always cover whole pixels alike.
+  const qreal left = std::round((devicePixels.width() - scene::Width * scale) / 2);
+  const qreal top = std::round((devicePixels.height() - scene::Height * scale) / 2);
+  return {scale, 0, 0, scale, left, top};
+}
+
+QTransform TAcgMatrixGround::SceneTransform() const {
+  const qreal density = devicePixelRatioF();
+  return DeviceTransform(DevicePixels()) * QTransform::fromScale(1 / density, 1 / density);
 }
 
 QImage TAcgMatrixGround::ComposeScene() {
@@ -56,6 +78,26 @@ QImage TAcgMatrixGround::ComposeScene() {
 }
 
 void TAcgMatrixGround::ComposeInto(QImage& image) {
+  // The same pixels are painted over at every redraw: a new image each time would leave the
+  // allocator holding freed ones.
+  const QSize pixels = DevicePixels();
+  if (image.size() != pixels || image.format() != QImage::Format_RGB32) {
+    image = QImage(pixels, QImage::Format_RGB32);
+  }
+  image.setDevicePixelRatio(devicePixelRatioF());
+  QPainter painter(&image);
+  Compose(painter);
+}
+
+void TAcgMatrixGround::RecordHitAreas() {
+  FAdvertRect =
+      IsClassifieds && FAdvertBoxOn && IsGame() && !FAdvert.IsNull() ? scene::advertBox : QRect();
+  FPassRect = FManager && FManager->TypePlay() == tpTrex && FManager->StatePlay() == spTrex
+                  ? scene::passText
+                  : QRect();
+}
+
+void TAcgMatrixGround::Compose(QPainter& painter) {
   // Released however drawing ends.
   struct Guard {
     bool& Flag;
@@ -63,19 +105,19 @@ void TAcgMatrixGround::ComposeInto(QImage& image) {
     ~Guard() { Flag = false; }
   } guard(FDrawing);
 
-  // The same pixels are drawn over at every redraw: a new scene each time would leave the
-  // allocator holding freed scenes.
-  if (image.size() != FScenePixels || image.format() != QImage::Format_RGB32) {
-    image = QImage(FScenePixels, QImage::Format_RGB32);
-  }
-  image.setDevicePixelRatio(1);
-  QPainter painter(&image);
-  if (FScenePixels != QSize(scene::Width, scene::Height)) {
-    painter.scale(FScenePixels.width() / qreal(scene::Width),
-                  FScenePixels.height() / qreal(scene::Height));
-  }
+  RecordHitAreas();
+  const QSize pixels = DevicePixels();
+  if (pixels.isEmpty()) return;
+  // Pictures land on whole device pixels, text and lines are drawn at the device's resolution:
+  // the painter works in device pixels, and the scene is one transform on top of that.
+  const qreal density = painter.device()->devicePixelRatioF();
+  const QTransform device = QTransform::fromScale(1 / density, 1 / density);
+  const QTransform scene = DeviceTransform(pixels);
+  painter.setWorldTransform(device);
+  DrawBackground(painter, pixels, scene);
+  painter.setWorldTransform(scene * device);
   painter.setFont(font());
-  DrawBackground(painter);
+  painter.setRenderHint(QPainter::TextAntialiasing);
   if (FManager && FManager->TypePlay() == tpStandard) {
     DrawStartPage(painter);
   } else if (IsGame()) {
@@ -86,54 +128,78 @@ void TAcgMatrixGround::ComposeInto(QImage& image) {
   DrawProductCaption(painter);
 }
 
-void TAcgMatrixGround::DrawBackground(QPainter& painter) {
-  const QRect all(0, 0, scene::Width, scene::Height);
+void TAcgMatrixGround::DrawBackground(QPainter& painter, QSize devicePixels,
+                                      const QTransform& scene) {
+  // The painter is in device pixels here; the scene is `scene` on top of that.
+  const QRect all(QPoint(0, 0), devicePixels);
+  const qreal scale = scene.m11();
+  const QPointF origin(scene.dx(), scene.dy());
   if (!FBackground.IsNull()) {
+    // The picture covers the whole control with its aspect kept, centred on the table, so what
+    // lies beyond the table is the same picture, evenly.
+    const QSize source = FBackground.Size();
+    const qreal cover =
+        std::max(all.width() / qreal(source.width()), all.height() / qreal(source.height()));
+    const QSize size(qRound(source.width() * cover), qRound(source.height() * cover));
+    const QImage& picture = FBackground.At(size);
     // A damaged file decodes to nothing: the baize shows then, not the last scene's pixels.
-    painter.fillRect(all, plainBaize);
-    DrawPicture(painter, FBackground, all);
+    if (picture.isNull()) {
+      painter.fillRect(all, plainBaize);
+    } else {
+      painter.drawImage(
+          QPoint((all.width() - size.width()) / 2, (all.height() - size.height()) / 2), picture);
+    }
   } else if (!FTile.IsNull()) {
-    // The tile is drawn at the scene's pixels and its brush scaled back, so it copies cleanly.
-    const QTransform& scale = painter.worldTransform();
+    // The tile is rendered at the table's scale and laid from the table's corner outwards.
     const QSize tile = FTile.Size();
-    QBrush brush(
-        FTile.At(QSize(qRound(tile.width() * scale.m11()), qRound(tile.height() * scale.m22()))));
-    if (!scale.isIdentity())
-      brush.setTransform(QTransform::fromScale(1 / scale.m11(), 1 / scale.m22()));
+    QBrush brush(FTile.At(QSize(std::max(1, qRound(tile.width() * scale)),
+                                std::max(1, qRound(tile.height() * scale)))));
+    brush.setTransform(QTransform::fromTranslate(std::round(origin.x()), std::round(origin.y())));
     painter.fillRect(all, brush);
   } else {
     painter.fillRect(all, plainBaize);
   }
 
   // Only a box that is drawn can be clicked.
-  FAdvertRect = {};
-  if (!IsClassifieds || !FAdvertBoxOn || !IsGame() || FAdvert.IsNull()) return;
+  if (FAdvertRect.isNull()) return;
+  painter.save();
+  painter.setWorldTransform(scene * painter.worldTransform());
   DrawPicture(painter, FAdvert, scene::advertBox);
-  FAdvertRect = scene::advertBox;
   if (FSelectMouseAdv > 0) {
     const qreal inset = scene::AdvertFrameWidth / 2.0;
     painter.setPen(QPen(scene::blue, scene::AdvertFrameWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(scene::advertBox).adjusted(inset, inset, -inset, -inset));
   }
+  painter.restore();
 }
 
 void TAcgMatrixGround::DrawCards(QPainter& painter) {
+  std::vector<int> order;
   // The trick, the last-trick column and the pile, each in the order the cards were played.
-  for (int order = 1; order <= SeatCount; ++order) {
+  for (int t = 1; t <= SeatCount; ++t) {
     for (int i = 1; i <= CardsInDeck; ++i) {
-      if (FCards[i].TrickOrder == order) DrawCard(painter, i);
+      if (FCards[i].TrickOrder == t) order.push_back(i);
     }
   }
   for (const int rank : trexDrawingOrder) {
     for (int i = 1; i <= CardsInDeck; ++i) {
       const TAcgCard& card = FCards[i];
-      if (card.State == scTricks && card.TrickOrder == 0 && card.Rank == rank) DrawCard(painter, i);
+      if (card.State == scTricks && card.TrickOrder == 0 && card.Rank == rank) order.push_back(i);
     }
   }
   // Hands and the cut fan: later cards overlap earlier ones.
   for (int i = 1; i <= CardsInDeck; ++i) {
-    if (FCards[i].TrickOrder == 0 && FCards[i].State != scTricks) DrawCard(painter, i);
+    if (FCards[i].TrickOrder == 0 && FCards[i].State != scTricks) order.push_back(i);
+  }
+  std::erase_if(order, [this](int i) { return !FCards[i].Shown; });
+  // The next card of the same hand, column or pile lies over this one.
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    int cover = 0;
+    for (std::size_t next = k + 1; next < order.size() && cover == 0; ++next) {
+      if (FCards[order[next]].State == FCards[order[k]].State) cover = order[next];
+    }
+    DrawCard(painter, order[k], cover);
   }
 
   for (int m = 1; m <= scene::MarkerCount; ++m) {
@@ -155,7 +221,17 @@ void TAcgMatrixGround::DrawCards(QPainter& painter) {
   }
 }
 
-void TAcgMatrixGround::DrawCard(QPainter& painter, int index) {
+const TAcgPicture& TAcgMatrixGround::PictureOf(int index) const {
+  const TAcgCard& card = FCards[index];
+  // Showing every hand is for a game alone at this machine; remote players' cards stay hidden.
+  const bool showFaces = FShowdown && FManager && FManager->TypeConnection() == tcNone;
+  // The pile of gathered cards looks the same whether its faces were sent or not.
+  if (card.State == scRecycle) return PilePicture();
+  if (card.FaceDown && !showFaces) return BackPicture();
+  return FaceOf(card.Suit, card.Rank);
+}
+
+void TAcgMatrixGround::DrawCard(QPainter& painter, int index, int cover) {
   const TAcgCard& card = FCards[index];
   if (!card.Shown) return;
   const QRect bounds = ToRect(card.Bounds);
@@ -167,15 +243,11 @@ void TAcgMatrixGround::DrawCard(QPainter& painter, int index) {
     const int m = scene::CutChoiceMargin;
     painter.fillRect(bounds.adjusted(-m, -m, m, m), scene::red);
   }
-  // Showing every hand is for a game alone at this machine; remote players' cards stay hidden.
-  const bool showFaces = FShowdown && FManager && FManager->TypeConnection() == tcNone;
-  // The pile of gathered cards looks the same whether its faces were sent or not.
-  if (card.State == scRecycle) {
-    DrawPicture(painter, PilePicture(), bounds);
-  } else if (card.FaceDown && !showFaces) {
-    DrawPicture(painter, BackPicture(), bounds);
+  if (cover > 0) {
+    PictureOf(index).Draw(painter, bounds, !FSettling, PictureOf(cover),
+                          ToRect(FCards[cover].Bounds));
   } else {
-    DrawPicture(painter, FaceOf(card.Suit, card.Rank), bounds);
+    DrawPicture(painter, PictureOf(index), bounds);
   }
 }
 
@@ -245,14 +317,12 @@ void TAcgMatrixGround::DrawLabels(QPainter& painter) {
     TextOut(painter, scene::ScoreNumberX, top, QString::number(lines[n - 1].Score));
   }
 
-  FPassRect = {};
-  if (manager.TypePlay() == tpTrex && manager.StatePlay() == spTrex) {
+  if (!FPassRect.isNull()) {
     painter.setFont(SceneFont(font(), scene::PassPoints));
     painter.setPen(FSelectMousePass > 0 ? scene::red : scene::passNormal);
     painter.drawText(scene::passText,
                      Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine | Qt::TextDontClip,
                      QStringLiteral("PASS"));
-    FPassRect = scene::passText;
   }
 
   painter.setFont(SceneFont(font(), scene::BidPoints));

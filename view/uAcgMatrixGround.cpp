@@ -3,18 +3,22 @@
 
 #include <QCursor>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QSvgRenderer>
 #include <algorithm>
+
+#include "view/uAcgDeckArt.h"
 
 namespace zelvar {
 
 namespace {
 
-// A stretched table is composed at up to this many pixels per scene unit.
-constexpr qreal maxSceneScale = 4.0;
+// How long a size must stand before the deck is rendered for it.
+constexpr int settleMilliseconds = 150;
 
 }  // namespace
 
@@ -34,6 +38,16 @@ TAcgMatrixGround::TAcgMatrixGround(QWidget* parent) : QWidget(parent) {
   FRemoteIcon = TAcgPicture::FromResource(QStringLiteral("NETWORK"));
   FDealerIcon = TAcgPicture::FromResource(QStringLiteral("PLAY"));
   FNetworkPicture = TAcgPicture::FromResource(QStringLiteral("NETWORK64"));
+  FSettle.setSingleShot(true);
+  FSettle.setInterval(settleMilliseconds);
+  connect(&FSettle, &QTimer::timeout, this, [this] {
+    FSettling = false;
+    // The old size's renderings are of no more use; the new one is rendered once, as drawn.
+    const qreal scale = DeviceTransform(DevicePixels()).m11();
+    if (FSettledScale != 0 && scale != FSettledScale) ForgetDeckSizes();
+    FSettledScale = scale;
+    update();
+  });
   NextAdvert();
 }
 
@@ -167,6 +181,8 @@ void TAcgMatrixGround::LoadDeck() {
   for (auto& suit : FFaces) suit.fill({});
   FBack = {};
   FPile = {};
+  FDeckSvg.reset();
+  FDeckSvgRead = false;
   if (FDeckPath.isEmpty()) return;
   // Only a whole deck is used: faces, back and pile picture. Each is read when first drawn, so
   // the start page and an unused deck cost no memory.
@@ -181,20 +197,43 @@ void TAcgMatrixGround::LoadDeck() {
   if (!whole) FDeckPath.clear();
 }
 
-const TAcgPicture& TAcgMatrixGround::DeckPicture(TDeckPicture& slot, const QString& name) const {
+const TAcgPicture& TAcgMatrixGround::DeckPicture(TDeckPicture& slot, const QString& name,
+                                                 const QString& element, bool pile) const {
   if (!slot.Read && !FDeckPath.isEmpty()) {
-    slot.Picture = TAcgPicture::FromCardFile(FDeckPath + name + QStringLiteral(".bmp"));
+    if (!FDeckSvgRead) {
+      // Read once per deck, at its first card: the start page never pays for it.
+      FDeckSvgRead = true;
+      // Read as bytes, so the renderer tells a compressed deck from a plain one by its content.
+      QFile source(FDeckPath + deckart::SourceName);
+      if (source.open(QIODevice::ReadOnly)) {
+        auto svg = std::make_shared<QSvgRenderer>(source.readAll());
+        if (svg->isValid()) FDeckSvg = std::move(svg);
+      }
+    }
+    slot.Picture = TAcgPicture::FromDeck(FDeckSvg, element, pile);
+    // A deck's SVG without this card: its bitmap stands in.
+    if (slot.Picture.IsNull()) {
+      slot.Picture = TAcgPicture::FromCardFile(FDeckPath + name + QStringLiteral(".bmp"));
+    }
     slot.Read = true;  // an unreadable file is not tried again at every redraw
   }
   return slot.Picture;
 }
 
+void TAcgMatrixGround::ForgetDeckSizes() const {
+  for (const auto& suit : FFaces) {
+    for (const TDeckPicture& face : suit) face.Picture.ForgetSizes();
+  }
+  FBack.Picture.ForgetSizes();
+  FPile.Picture.ForgetSizes();
+}
+
 const TAcgPicture& TAcgMatrixGround::BackPicture() const {
-  return DeckPicture(FBack, QStringLiteral("back1"));
+  return DeckPicture(FBack, QStringLiteral("back1"), deckart::BackElement);
 }
 
 const TAcgPicture& TAcgMatrixGround::PilePicture() const {
-  return DeckPicture(FPile, QStringLiteral("b00"));
+  return DeckPicture(FPile, QStringLiteral("b00"), deckart::BackElement, true);
 }
 
 void TAcgMatrixGround::LoadContractPicture(TAcgStatePlay state) {
@@ -205,41 +244,25 @@ void TAcgMatrixGround::LoadContractPicture(TAcgStatePlay state) {
 
 void TAcgMatrixGround::Redraw() {
   if (!FManager || FDrawing) return;
-  ComposeInto(FScene);
-  FSceneFresh = true;
+  RecordHitAreas();
   ++FRedrawCount;
   update();
 }
 
-void TAcgMatrixGround::PaintScene(QPainter& painter, const QRect& target, const QImage& scene) {
-  if (scene.isNull()) {
-    painter.fillRect(target, Qt::black);
-  } else if (scene.deviceIndependentSize() == QSizeF(target.size())) {
-    painter.drawImage(target.topLeft(), scene);
-  } else {
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(target), scene);
-  }
-}
-
 void TAcgMatrixGround::paintEvent(QPaintEvent*) {
-  // A paint right after Redraw shows that scene; any other paint composes the table afresh.
-  if ((!FSceneFresh || FScene.isNull()) && !FDrawing) ComposeInto(FScene);
-  FSceneFresh = false;
-  // Composed at the screen's pixels: drawn at the control's size, it is copied one to one.
-  FScene.setDevicePixelRatio(devicePixelRatioF());
+  if (FDrawing) return;
   QPainter painter(this);
-  PaintScene(painter, rect(), FScene);
+  Compose(painter);
 }
 
 void TAcgMatrixGround::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  const qreal density = devicePixelRatioF();
-  const auto pixels = [&](int length, int sceneLength) {
-    return std::clamp(qRound(length * density), sceneLength, qRound(sceneLength * maxSceneScale));
-  };
-  FScenePixels = QSize(pixels(width(), scene::Width), pixels(height(), scene::Height));
-  Redraw();
+  // A size the person is still dragging to is not worth rendering the deck for.
+  if (isVisible() && event->oldSize().isValid()) {
+    FSettling = true;
+    FSettle.start();
+  }
+  update();
 }
 
 }  // namespace zelvar

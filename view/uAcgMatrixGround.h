@@ -1,14 +1,18 @@
-// The table: keeps its own copy of the manager's cards, lays them out for the stage of the deal,
-// composes the whole 1050 x 670 scene off screen and stretches it onto the control. Between games
-// it shows the start page. It never changes the game: clicks leave as events for the main window.
+// The table: keeps its own copy of the manager's cards, lays them out for the stage of the deal in
+// the fixed 1050 x 670 scene, and paints that scene scaled to the control with its aspect kept,
+// the background filling the rest. Between games it shows the start page. It never changes the
+// game: clicks leave as events for the main window.
 #pragma once
 
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QTimer>
+#include <QTransform>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/uAcgManager.h"
@@ -16,6 +20,7 @@
 #include "view/uAcgSceneMetrics.h"
 
 class QPainter;
+class QSvgRenderer;
 
 namespace zelvar {
 
@@ -112,14 +117,18 @@ class TAcgMatrixGround : public QWidget {
   // shows what is left of the plan with the laid-out table and answers false.
   bool NextDealFrame();
 
-  // --- Drawing. Redraw composes the scene and shows it; ComposeScene only composes, so tests
-  // and benchmarks can look at a table without a window.
+  // --- Drawing. Redraw asks for a paint; ComposeScene paints into an image of the control's
+  // pixels, so tests and benchmarks can look at a table without a screen.
   void Redraw();
   QImage ComposeScene();
-  // Composes into an image of the scene's pixels, reusing its pixels when it has that size.
+  // Paints into an image of the control's pixels, reusing its pixels when it has that size.
   void ComposeInto(QImage& image);
-  // Stretches a composed scene onto a target, as the control's paint does.
-  static void PaintScene(QPainter& painter, const QRect& target, const QImage& scene);
+
+  // --- The one transform: scene coordinates to the control's, the whole table scaled to fit
+  // with its aspect kept and centred on whole device pixels.
+  QTransform SceneTransform() const;
+  // A point of the control in scene coordinates, as the hit tests take it.
+  QPoint ScenePoint(const QPointF& position) const;
 
   // --- Hit tests in scene coordinates; each includes the rectangle's edges.
   int TextAt(int x, int y) const;
@@ -153,10 +162,19 @@ class TAcgMatrixGround : public QWidget {
   TAcgSeat LocalSeat() const;
   bool IsGame() const;
 
-  // Drawing, in the order of composition
-  void DrawBackground(QPainter& painter);
+  // Drawing, in the order of composition. Compose paints on a painter whose device has the
+  // control's pixels.
+  void Compose(QPainter& painter);
+  // The scene to device pixels: a uniform scale and an offset on whole pixels.
+  QTransform DeviceTransform(QSize devicePixels) const;
+  QSize DevicePixels() const;
+  // The pass and the advert box answer clicks only where they are drawn.
+  void RecordHitAreas();
+  void DrawBackground(QPainter& painter, QSize devicePixels, const QTransform& scene);
   void DrawCards(QPainter& painter);
-  void DrawCard(QPainter& painter, int index);
+  // `cover` is the card drawn over this one next in its hand, column or pile; 0 for none.
+  void DrawCard(QPainter& painter, int index, int cover = 0);
+  const TAcgPicture& PictureOf(int index) const;
   void DrawLabels(QPainter& painter);
   void DrawConnectionText(QPainter& painter);
   void DrawProductCaption(QPainter& painter);
@@ -168,7 +186,6 @@ class TAcgMatrixGround : public QWidget {
   static QString FaceName(int suit, int rank);
 
   // Input
-  QPoint ScenePoint(const QPointF& position) const;
   void HoverAt(QPoint at);
   // The cards the arrows move over: the cut fan, else the local hand.
   std::vector<int> KeyCards() const;
@@ -202,15 +219,21 @@ class TAcgMatrixGround : public QWidget {
   int FSelectMouseAdv = 0;
   int FSelectCard = 0;
 
-  // Pictures. The deck's are read from its folder when first drawn.
+  // Pictures. The deck's are read from its folder when first drawn: from the deck's SVG when the
+  // folder holds it, drawn at the size shown, else from its bitmaps.
   struct TDeckPicture {
     TAcgPicture Picture;
     bool Read = false;
   };
-  const TAcgPicture& DeckPicture(TDeckPicture& slot, const QString& name) const;
+  const TAcgPicture& DeckPicture(TDeckPicture& slot, const QString& name, const QString& element,
+                                 bool pile = false) const;
+  // Each rendered size of the deck's pictures, forgotten once a new size has settled.
+  void ForgetDeckSizes() const;
   mutable std::array<std::array<TDeckPicture, 14>, 5> FFaces{};  // [suit 1..4][rank 1..13]
   mutable TDeckPicture FBack;
   mutable TDeckPicture FPile;
+  mutable std::shared_ptr<QSvgRenderer> FDeckSvg;
+  mutable bool FDeckSvgRead = false;
   TAcgPicture FBackground;
   TAcgPicture FContract;
   TAcgPicture FAdvertisement;
@@ -232,11 +255,11 @@ class TAcgMatrixGround : public QWidget {
   int FPressPass = -1;
   int FPressAdv = -1;
 
-  // The scene is composed at the control's own pixels, never fewer than its 1050 x 670, so a
-  // stretched table stays sharp and the paint only copies it.
-  QSize FScenePixels{scene::Width, scene::Height};
-  QImage FScene;
-  bool FSceneFresh = false;
+  // While the control is being resized the deck is stretched from its last rendering; once the
+  // size has stood still a moment, the deck is rendered for it.
+  QTimer FSettle;
+  bool FSettling = false;
+  qreal FSettledScale = 0;
   bool FDrawing = false;
   int FRedrawCount = 0;
 };

@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <algorithm>
+#include <cmath>
 
 #include "view/uAcgMatrixGround.h"
 
@@ -54,9 +55,11 @@ int TAcgMatrixGround::PassAt(int x, int y) const {
 int TAcgMatrixGround::AdvertAt(int x, int y) const { return Holds(FAdvertRect, x, y) ? 1 : -1; }
 
 QPoint TAcgMatrixGround::ScenePoint(const QPointF& position) const {
-  // The scene is stretched over the control; a click is read back in scene units.
-  if (width() <= 0 || height() <= 0) return position.toPoint();
-  return {int(position.x() * scene::Width / width()), int(position.y() * scene::Height / height())};
+  // Read back through the transform the table is painted with; beside the table is outside it.
+  bool invertible = false;
+  const QPointF at = SceneTransform().inverted(&invertible).map(position);
+  if (!invertible) return position.toPoint();
+  return {int(std::floor(at.x())), int(std::floor(at.y()))};
 }
 
 void TAcgMatrixGround::mousePressEvent(QMouseEvent* event) {

@@ -1,4 +1,6 @@
 // Where each card lies for the stage of the deal, and the won-trick markers.
+#include <algorithm>
+
 #include "view/uAcgMatrixGround.h"
 
 namespace zelvar {
@@ -61,13 +63,16 @@ void TAcgMatrixGround::LayoutMarkers() {
   for (const TAcgSeat seat : {scEast, scNorth, scSouth, scWest}) {
     const int counter = trexKingdom ? FManager->TwosCount[seat] : FManager->Taken[seat];
     const scene::Point origin = scene::seatLabels[PlaceOf(seat)].Markers;
+    // The bottom seat's fan would run off the table after ten tricks: it closes up instead.
+    const int room = scene::Height - scene::MarkerEdgeMargin - scene::MarkerHeight - origin.Y;
+    const int step =
+        counter > 1 ? std::min(scene::MarkerStep, room / (counter - 1)) : scene::MarkerStep;
     // In the Trex kingdom with the twos split, each marker shows a two the seat still holds.
     int nextTwo = 1;
     for (int k = 1; k <= counter && used < scene::MarkerCount; ++k) {
       TAcgResultDraw& marker = FMarkers[++used];
       marker.Visible = true;
-      marker.Rect = {origin.X, origin.Y + scene::MarkerStep * (k - 1), scene::MarkerWidth,
-                     scene::MarkerHeight};
+      marker.Rect = {origin.X, origin.Y + step * (k - 1), scene::MarkerWidth, scene::MarkerHeight};
       marker.Suit = 0;
       if (!trexKingdom || !FManager->TwosSplit) continue;
       while (nextTwo <= CardsInDeck &&

@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QPainter;
+class QSvgRenderer;
 
 namespace zelvar {
 
@@ -27,26 +29,55 @@ class TAcgPicture {
   // is drawn at, so a 2100 x 1340 photograph shown at 1050 x 670 never occupies its full size.
   // Empty when the file is missing or not a picture.
   static TAcgPicture FromFile(const QString& fileName);
+  // A card of a deck's SVG, drawn at the size it is shown; a pile picture is the card dimmed and
+  // framed. Empty when the deck has no such element.
+  static TAcgPicture FromDeck(std::shared_ptr<QSvgRenderer> deck, const QString& element,
+                              bool pile = false);
 
-  bool IsNull() const { return FImage.isNull() && FSvg.isEmpty() && FFile.isEmpty(); }
+  bool IsNull() const { return FImage.isNull() && FSvg.isEmpty() && FFile.isEmpty() && !FDeck; }
   QSize Size() const;
 
   // The picture scaled (or rendered) to exactly these pixels. The last few sizes are kept, since
   // the card back is drawn both as a card and as a won-trick marker.
   const QImage& At(QSize pixels) const;
   // Draws into a scene rectangle, on whole pixels of the painter's device however the scene is
-  // scaled, so that drawing only copies pixels.
-  void Draw(QPainter& painter, const QRect& target) const;
+  // scaled, so that drawing only copies pixels. A rectangle of a given size always maps to the
+  // same pixels wherever it lies, so one rendering serves every card. With `exact` false a size
+  // not yet rendered is stretched from one that is, as while a window is being dragged larger.
+  void Draw(QPainter& painter, const QRect& target, bool exact = true) const;
+  // The same, where `cover` will be drawn over this picture at `coverTarget`, a rectangle of the
+  // same size one step to the right or down: the part it hides is not copied at all.
+  void Draw(QPainter& painter, const QRect& target, bool exact, const TAcgPicture& cover,
+            const QRect& coverTarget) const;
+  // Forgets the sizes rendered so far.
+  void ForgetSizes() const { FSized.clear(); }
+  // How many times vector pictures have been rendered, for tests and benchmarks of the caches.
+  static int Renders();
 
  private:
   QImage FImage;
   QByteArray FSvg;
   QString FFile;
+  std::shared_ptr<QSvgRenderer> FDeck;
+  QString FElement;
+  bool FPile = false;
   QSize FSourceSize;  // of the vector picture or the file
   struct Sized {
     QSize Pixels;
     QImage Image;
+    // Every column from Columns to width - Columns is opaque in every row of the card, every
+    // row from Rows to height - Rows in every column; -1 when no such band exists. The card
+    // leaves the Clear rows and columns at its edges see-through.
+    int Columns = -1;
+    int Rows = -1;
+    int ClearTop = 0, ClearBottom = 0, ClearLeft = 0, ClearRight = 0;
   };
+  const Sized& SizedAt(QSize pixels) const;
+  // Where the target lands in device pixels: its corner and its size.
+  static QRect DeviceRect(const QPainter& painter, const QRect& target);
+  // Copies the part of a rendering from its top-left corner; `sized` tells its opaque body.
+  void DrawPart(QPainter& painter, const QRect& device, const Sized* sized, const QImage& image,
+                QSize part) const;
   mutable std::vector<Sized> FSized;
 };
 

@@ -1,4 +1,5 @@
-// Where things lie on the table: the fixed 1050 x 670 scene every position and hit test uses.
+// Where things lie on the table: the fixed 1050 x 670 scene every position and hit test uses. The
+// control shows it scaled to its size; nothing here knows the scale.
 #pragma once
 
 #include <QColor>
@@ -71,6 +72,8 @@ constexpr int MarkerCount = 13;
 constexpr int MarkerWidth = 36;
 constexpr int MarkerHeight = 50;
 constexpr int MarkerStep = 15;
+// A long fan closes up so that its last marker still ends this far inside the table's edge.
+constexpr int MarkerEdgeMargin = 5;
 
 constexpr int HoverMargin = 3;
 constexpr int CutChoiceMargin = 5;

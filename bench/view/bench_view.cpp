@@ -1,11 +1,10 @@
 // How long one redraw of a busy table takes: four hands, a trick in the centre, the last-trick
-// column, the pile, names, scores, bids, won-trick markers and the contract picture, composed at
-// 1050 x 670 and stretched once onto the control. The deal animation redraws once per card, so
-// this must stay well under its pause.
+// column, the pile, names, scores, bids, won-trick markers and the contract picture, painted at the
+// control's pixels as its paint does, with the deck drawn from its SVG. The deal animation redraws
+// once per card, so this must stay well under its pause; at 1920 x 1200 it must stay within 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPainter>
 
 #include "core/uAcgManager.h"
 #include "support/Fixtures.h"
@@ -72,19 +71,18 @@ void Redraw(benchmark::State& state, QSize control) {
     state.SkipWithError("the classic deck is missing: build the zelvar_assets target");
     return;
   }
-  // The control composes at its own size, so a maximized table stays sharp.
   table.View.resize(control);
   table.View.show();
   // ZELVAR_BENCH_SCENE=file.png saves the table being measured, to look at.
   if (const QString file = qEnvironmentVariable("ZELVAR_BENCH_SCENE"); !file.isEmpty()) {
     table.View.ComposeScene().save(file);
   }
-  QImage screen(control, QImage::Format_RGB32);
-  for (auto _ : state) {
-    const QImage scene = table.View.ComposeScene();
-    QPainter painter(&screen);
-    TAcgMatrixGround::PaintScene(painter, screen.rect(), scene);
-  }
+  // The first paint renders the deck for this size; the redraws after it only copy.
+  QImage screen;
+  table.View.ComposeInto(screen);
+  const int renders = TAcgPicture::Renders();
+  for (auto _ : state) table.View.ComposeInto(screen);
+  if (TAcgPicture::Renders() != renders) state.SkipWithError("a redraw rendered a picture again");
 }
 
 void BM_RedrawBusyTable(benchmark::State& state) { Redraw(state, {1050, 670}); }
@@ -96,6 +94,13 @@ BENCHMARK(BM_RedrawBusyTable)
 // A window maximized over the classic background.
 void BM_RedrawBusyTableMaximized(benchmark::State& state) { Redraw(state, {1680, 1050}); }
 BENCHMARK(BM_RedrawBusyTableMaximized)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// A full screen of 1920 x 1200.
+void BM_RedrawBusyTableFullScreen(benchmark::State& state) { Redraw(state, {1920, 1200}); }
+BENCHMARK(BM_RedrawBusyTableFullScreen)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -26,7 +26,7 @@ foreach(deck classic hearts seasons oldish)
     endforeach()
   endforeach()
   list(APPEND expected share/zelvar/images/${deck}/back1.bmp share/zelvar/images/${deck}/b00.bmp
-       share/zelvar/images/${deck}/deck.jpg)
+       share/zelvar/images/${deck}/deck.jpg share/zelvar/images/${deck}/deck.svgz)
 endforeach()
 foreach(background classic night natural)
   list(APPEND expected share/zelvar/images/back/${background}.jpg)

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -76,12 +77,14 @@ class MainWindow : public ::testing::Test {
     }
   }
 
-  // A scene point where the table answers a hit test.
+  // A point of the table, at whatever size it is shown, where it answers a hit test.
   template <typename Hit>
   QPoint FindPoint(Hit hit) {
-    for (int y = 0; y < TableHeight; y += 4) {
-      for (int x = 0; x < TableWidth; x += 4) {
-        if (hit(x, y)) return {x, y};
+    const TAcgMatrixGround* table = window->Table();
+    for (int y = 0; y < table->height(); y += 4) {
+      for (int x = 0; x < table->width(); x += 4) {
+        const QPoint at = table->ScenePoint(QPointF(x, y));
+        if (hit(at.x(), at.y())) return {x, y};
       }
     }
     return {-1, -1};
@@ -369,12 +372,103 @@ TEST_F(MainWindow, ADealIsPlayedWithTheKeyboardAlone) {
   EXPECT_EQ(otherDialogs, 0) << "no card was refused";
 }
 
-// The border is fixed: a window dragged larger goes back to the table's size.
-TEST_F(MainWindow, ADraggedWindowGoesBackToTheTablesSize) {
-  const QSize fitted = window->size();
-  window->resize(fitted + QSize(200, 120));
-  QTRY_COMPARE_WITH_TIMEOUT(window->size(), fitted, 2000);
-  EXPECT_EQ(window->Table()->pos(), QPoint(0, 0));
+// A window dragged larger keeps its size; the table grows with it and keeps its shape.
+TEST_F(MainWindow, ADraggedWindowKeepsItsSizeAndTheTableGrowsWithIt) {
+  const QSize larger = window->size() + QSize(300, 160);
+  window->resize(larger);
+  QTest::qWait(50);
+  EXPECT_EQ(window->size(), larger);
+  TAcgMatrixGround* table = window->Table();
+  EXPECT_EQ(table->size(), window->centralWidget()->size());
+  const QRectF shown = table->SceneTransform().mapRect(QRectF(0, 0, TableWidth, TableHeight));
+  EXPECT_NEAR(shown.width() / shown.height(), double(TableWidth) / TableHeight, 0.01);
+  EXPECT_NEAR(shown.height(), table->height(), 1.0) << "the table fills the height";
+  // On screen the table is where its own picture of itself says, under the menu bar.
+  window->StartSelectedGame();
+  const QImage onScreen = window->grab().toImage();
+  const QImage composed = table->ComposeScene();
+  for (const QPoint at :
+       {QPoint(5, 5), table->rect().center(), QPoint(300, table->height() - 60)}) {
+    EXPECT_EQ(onScreen.pixelColor(table->pos() + at), composed.pixelColor(at)) << at.x();
+  }
+}
+
+// After a resize, a click where South's card is now drawn plays that card.
+TEST_F(MainWindow, AfterAResizeAClickAtACardsScaledPlacePlaysIt) {
+  TAcgManager& m = window->Manager();
+  TAcgMatrixGround* table = window->Table();
+  window->MenuItem(QStringLiteral("Tarneeb41Menu"))->trigger();
+  for (const QSize size : {QSize(1500, 1000), QSize(800, 560)}) {
+    window->resize(size);
+    QTRY_COMPARE(window->size(), size);
+    window->StartSelectedGame();
+    skipSouth = true;
+    PlayUntil([&] { return m.Turns().WaitingSeat() == scSouth && !m.Turns().WaitsForCut(); }, 1);
+    ASSERT_EQ(m.Turns().WaitingSeat(), scSouth);
+    const int card = SouthChoice();
+    // The left strip of the card, which the next card of the hand does not cover.
+    const TAcgRect& bounds = table->Card(card).Bounds;
+    const QPoint at =
+        table->SceneTransform().map(QPointF(bounds.Left + 8, bounds.Top + 60)).toPoint();
+    QTest::mouseClick(table, Qt::LeftButton, {}, at);
+    EXPECT_NE(m.Cards[card].State, scSouth) << "the card at the click was played, " << size.width();
+  }
+}
+
+// Maximised and full screen, over every background, the table fills the larger window.
+TEST_F(MainWindow, MaximiseAndFullScreenWorkWithEveryBackground) {
+  QAction* fullScreen = window->MenuItem(QStringLiteral("FullScreenMenu"));
+  ASSERT_NE(fullScreen, nullptr);
+  EXPECT_EQ(fullScreen->shortcut(), QKeySequence(Qt::Key_F11));
+  for (const int background : {1, 2, 3}) {
+    window->Reg().WriteBackgroundIndex(background);
+    window->ApplySettings();
+    window->showMaximized();
+    QTRY_VERIFY(window->isMaximized());
+    QTRY_VERIFY(window->Table()->height() > TableHeight);
+    fullScreen->trigger();
+    QTRY_VERIFY(window->isFullScreen());
+    EXPECT_EQ(window->Table()->width(), window->width()) << background;
+    EXPECT_GT(window->Table()->height(), TableHeight) << background;
+    fullScreen->trigger();
+    QTRY_VERIFY(window->isMaximized());
+    window->showNormal();
+    QTRY_VERIFY(!window->isMaximized());
+  }
+}
+
+// The window comes back where it closed, kept on the screen's free area.
+TEST_F(MainWindow, TheWindowComesBackWhereItClosedKeptOnTheScreen) {
+  const QRect area = window->screen()->availableGeometry();
+  const struct {
+    const char* Name;
+    QRect Closed;
+    bool Maximized;
+  } cases[] = {
+      {"on the screen", {200, 150, 900, 600}, false},
+      {"beyond the right edge", {area.right() - 100, 150, 900, 600}, false},
+      {"larger than the screen", {0, 0, area.width() + 400, area.height() + 300}, false},
+      {"maximised", {100, 100, 900, 600}, true},
+  };
+  for (const auto& c : cases) {
+    window->setGeometry(c.Closed);
+    if (c.Maximized) window->showMaximized();
+    QTest::qWait(20);
+    window->close();
+    Restart();
+    QTest::qWait(20);
+    EXPECT_EQ(window->isMaximized(), c.Maximized) << c.Name;
+    if (c.Maximized) {
+      window->showNormal();
+      QTest::qWait(20);
+    }
+    const QRect shown = window->frameGeometry();
+    EXPECT_TRUE(area.contains(shown)) << c.Name;
+    if (area.contains(c.Closed)) {
+      EXPECT_EQ(window->geometry(), c.Closed) << c.Name;
+    }
+    window->showNormal();
+  }
 }
 
 TEST_F(MainWindow, ARestoredWindowKeepsTheTrumpOfTheDealInPlay) {

@@ -34,6 +34,9 @@ class FlatDeck {
 class RecordingHost : public TestHost {
  public:
   std::function<void()> OnPause;
+  // The game's texts in another language; English when unset.
+  std::function<std::string(TAcgText)> Texts;
+  std::string Text(TAcgText id) override { return Texts ? Texts(id) : TestHost::Text(id); }
   bool After(int milliseconds, const std::function<void()>& step) override {
     if (OnPause) OnPause();
     return TestHost::After(milliseconds, step);
