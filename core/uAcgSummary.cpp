@@ -18,6 +18,24 @@ void PlacesFromPoints(TAcgDealSummary& summary) {
 
 }  // namespace
 
+TAcgSeat TrickTaker(const TAcgManager& m) {
+  if (m.LevelDraw != ldPlay || m.StatePlay() == spTrex) return 0;
+  const TAcgManager::TAcgTrickCards trick = m.GetTrickCards();
+  if (trick.Count != SeatCount) return 0;
+  const int trump = m.TypePlay() == tpTarneeb ? m.TrumpSuit : 0;
+  const int winner = TrickWinner(m.Cards, trick, trump);
+  return winner > 0 ? FromCenterState(m.Cards[winner].State) : TAcgSeat(0);
+}
+
+TAcgSeat AwaitedSeat(const TAcgManager& m) {
+  switch (m.LevelDraw) {
+    case ldCut: return IsHandState(m.FirstSeat) ? PrevSeat(m.FirstSeat) : TAcgSeat(0);
+    case ldSelect: return m.CurrentSeat;
+    case ldPlay: return m.GetTrickCards().Count == SeatCount ? TAcgSeat(0) : m.CurrentSeat;
+    default: return 0;
+  }
+}
+
 TAcgDealSummary DealSummaryOf(const TAcgManager& m) {
   TAcgDealSummary summary;
   summary.Number = m.HistoryCount;

@@ -26,4 +26,11 @@ struct TAcgDealSummary {
 // The deal the manager has just counted.
 TAcgDealSummary DealSummaryOf(const TAcgManager& manager);
 
+// The seat the table waits for: the cutter during the cut, the owner or bidder while the contract
+// is chosen, the seat to play; 0 while the deck is dealt, between deals, and while a complete
+// trick stays in the centre (its taker is marked instead).
+TAcgSeat AwaitedSeat(const TAcgManager& manager);
+// The seat that takes the complete trick in the centre; 0 when there is none.
+TAcgSeat TrickTaker(const TAcgManager& manager);
+
 }  // namespace zelvar

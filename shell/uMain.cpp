@@ -183,6 +183,7 @@ void TfrmMain::ApplyLanguage(int requested) {
   FTable->LoadText = texts.LoadText;
   FTable->OptionsText = texts.OptionsText;
   FTable->QuitText = texts.QuitText;
+  ApplyTableNotes();
   FLag.ApplyToManager(*FManager);
   FManager->RefreshTable(true);
   ApplyGameType();

@@ -152,6 +152,8 @@ class TfrmMain : public QMainWindow {
   // The Expert seats and the advice the choosers show on H.
   void WireExpert();
   void WireSummaries();
+  // The table's words for the seats, the cut and the badges, in the active language.
+  void ApplyTableNotes();
   TScoreTexts ScoreTextsOf(const TAcgDealSummary& summary) const;
   enum class TOwnResult { Won, Lost, Draw };
   // How the match went for the person's seat, or side in a partnership game.

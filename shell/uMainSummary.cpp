@@ -110,6 +110,17 @@ QStringList TfrmMain::RecordLines() const {
   return lines;
 }
 
+void TfrmMain::ApplyTableNotes() {
+  FTable->CompassText = {QString(), FLag.Text(LagEast), FLag.Text(LagSouth), FLag.Text(LagWest),
+                         FLag.Text(LagNorth)};
+  FTable->TakesTrickText = FLag.Text(LagTakesTrick);
+  FTable->YourCutText = FLag.Text(LagYourCut).toUpper();
+  FTable->CutsText = FLag.Text(LagCuts).toUpper();
+  FTable->DealerTip = FLag.Text(LagBadgeDealer);
+  FTable->OwnerTip = FLag.Text(LagBadgeOwner);
+  FTable->DeclarerTip = FLag.Text(LagBadgeDeclarer);
+}
+
 void TfrmMain::WireSummaries() {
   FHost.DealSummary = [this](const TAcgDealSummary& summary, const std::function<void()>& closed) {
     if (DealSummaryMilliseconds <= 0) {

@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "core/uAcgSummary.h"
 #include "view/uAcgDeckArt.h"
 #include "view/uAcgMatrixGround.h"
 
@@ -254,22 +255,7 @@ void TAcgMatrixGround::DrawCard(QPainter& painter, int index, int cover) {
 void TAcgMatrixGround::DrawLabels(QPainter& painter) {
   const TAcgManager& manager = *FManager;
   painter.setBrush(Qt::NoBrush);
-
-  painter.setFont(SceneFont(font(), scene::NamePoints));
-  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
-    const QString name = painter.fontMetrics().elidedText(SeatName(manager, seat), Qt::ElideRight,
-                                                          scene::seatNameWidths[PlaceOf(seat)]);
-    const scene::Point at = scene::seatLabels[PlaceOf(seat)].Name;
-    painter.setPen(seat == manager.CurrentSeat ? scene::red : scene::white);
-    TextOut(painter, at.X, at.Y, name);
-    QRect icon(at.X + painter.fontMetrics().horizontalAdvance(name) + scene::IconGap,
-               at.Y + scene::IconDrop, scene::IconSize, scene::IconSize);
-    if (seat == manager.FirstSeat) {
-      DrawPicture(painter, FDealerIcon, icon);
-      icon.translate(scene::IconSize, 0);
-    }
-    if (seat != scSouth && manager.IsRemoteSeat(seat)) DrawPicture(painter, FRemoteIcon, icon);
-  }
+  DrawSeatNames(painter);
 
   painter.setFont(SceneFont(font(), scene::LastTrickPoints));
   for (int i = 1; i <= CardsInDeck; ++i) {
@@ -289,33 +275,7 @@ void TAcgMatrixGround::DrawLabels(QPainter& painter) {
     painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, name);
   }
 
-  // Scores, the first line lowest; partnerships share one line.
-  struct ScoreLine {
-    int Seat;
-    int Score;
-  };
-  std::vector<ScoreLine> lines;
-  const auto score = [&](int seat) { return manager.GetScore(seat); };
-  if (manager.TypePlay() == tpTarneeb && manager.Is63) {
-    lines = {{scSouth, score(scSouth) + score(scNorth)}, {scEast, score(scEast) + score(scWest)}};
-  } else if (manager.TypePlay() == tpTrex && manager.IsMulti) {
-    lines = {{scSouth, score(scSouth) + score(scNorth)}};
-  } else {
-    lines = {{scNorth, score(scNorth)},
-             {scWest, score(scWest)},
-             {scSouth, score(scSouth)},
-             {scEast, score(scEast)}};
-  }
-  painter.setFont(SceneFont(font(), scene::ScorePoints));
-  painter.setPen(scene::white);
-  const int lineHeight = painter.fontMetrics().height();
-  for (std::size_t n = 1; n <= lines.size(); ++n) {
-    const int top = scene::ScoreBase - int(n) * lineHeight - lineHeight;
-    TextOut(painter, scene::ScoreNameX, top,
-            painter.fontMetrics().elidedText(SeatName(manager, lines[n - 1].Seat), Qt::ElideRight,
-                                             scene::ScoreNameWidth));
-    TextOut(painter, scene::ScoreNumberX, top, QString::number(lines[n - 1].Score));
-  }
+  DrawScores(painter);
 
   if (!FPassRect.isNull()) {
     painter.setFont(SceneFont(font(), scene::PassPoints));
@@ -325,19 +285,118 @@ void TAcgMatrixGround::DrawLabels(QPainter& painter) {
                      QStringLiteral("PASS"));
   }
 
+  DrawBids(painter);
+
+  if (manager.LevelDraw == ldCut) {
+    painter.setFont(SceneFont(font(), scene::CutMessagePoints));
+    painter.setPen(scene::white);
+    TextOut(painter, scene::cutMessage.X, scene::cutMessage.Y, CutPrompt());
+  }
+}
+
+// Each seat's name, red for the seat the table waits for and gold for the taker of the trick in
+// the centre; then its badges and, smaller, its compass point or that it takes the trick.
+void TAcgMatrixGround::DrawSeatNames(QPainter& painter) {
+  const TAcgManager& manager = *FManager;
+  const TAcgSeat awaited = AwaitedSeat(manager);
+  const TAcgSeat taker = TrickTaker(manager);
+  const QFont nameFont = SceneFont(font(), scene::NamePoints);
+  const QFont noteFont = SceneFont(font(), scene::SeatNotePoints);
+  FBadgeRect = QRect();
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+    painter.setFont(nameFont);
+    const scene::Place place = PlaceOf(seat);
+    const QString name = painter.fontMetrics().elidedText(SeatName(manager, seat), Qt::ElideRight,
+                                                          scene::seatNameWidths[place]);
+    const scene::Point at = scene::seatLabels[place].Name;
+    painter.setPen(seat == awaited ? scene::red : seat == taker ? scene::gold : scene::white);
+    TextOut(painter, at.X, at.Y, name);
+    QRect icon(at.X + painter.fontMetrics().horizontalAdvance(name) + scene::IconGap,
+               at.Y + scene::IconDrop, scene::IconSize, scene::IconSize);
+    if (seat == manager.FirstSeat) {
+      DrawPicture(painter, FDealerIcon, icon);
+      FBadgeRect = icon;
+      icon.translate(scene::IconSize, 0);
+    }
+    if (seat != scSouth && manager.IsRemoteSeat(seat)) {
+      DrawPicture(painter, FRemoteIcon, icon);
+      icon.translate(scene::IconSize, 0);
+    }
+    painter.setFont(noteFont);
+    const QString note = seat == taker ? TakesTrickText : CompassText[seat];
+    const bool inline_ = place == scene::plTop;
+    const int x = inline_ ? icon.left() + scene::SeatNoteGap : at.X;
+    const int y = inline_ ? at.Y + scene::IconDrop : at.Y - scene::SeatNoteRise;
+    const int room = scene::Width - scene::CaptionMargin - x;
+    painter.setPen(seat == taker ? scene::gold : scene::compass);
+    TextOut(painter, x, y, painter.fontMetrics().elidedText(note, Qt::ElideRight, room));
+  }
+}
+
+// The scores, the first line lowest: each seat's, or in Trex Company and Tarneeb 63 each side's,
+// named by both partners.
+void TAcgMatrixGround::DrawScores(QPainter& painter) {
+  const TAcgManager& manager = *FManager;
+  struct ScoreLine {
+    QString Name;
+    int Score;
+  };
+  const auto score = [&](TAcgSeat seat) { return manager.GetScore(seat); };
+  const auto side = [&](TAcgSeat seat) {
+    return ScoreLine{
+        SeatName(manager, seat) + QStringLiteral(" & ") + SeatName(manager, PartnerSeat(seat)),
+        score(seat) + score(PartnerSeat(seat))};
+  };
+  const bool sides = manager.IsMulti && (manager.TypePlay() == tpTrex || manager.Is63);
+  std::vector<ScoreLine> lines;
+  if (sides) {
+    lines = {side(scSouth), side(scEast)};
+  } else {
+    for (const TAcgSeat seat : {scNorth, scWest, scSouth, scEast})
+      lines.push_back({SeatName(manager, seat), score(seat)});
+  }
+  painter.setFont(SceneFont(font(), scene::ScorePoints));
+  painter.setPen(scene::white);
+  const int lineHeight = painter.fontMetrics().height();
+  const int nameWidth = sides ? scene::SideNameWidth : scene::ScoreNameWidth;
+  const int numberX = sides ? scene::SideNumberX : scene::ScoreNumberX;
+  for (std::size_t n = 1; n <= lines.size(); ++n) {
+    const int top = scene::ScoreBase - int(n) * lineHeight - lineHeight;
+    TextOut(painter, scene::ScoreNameX, top,
+            painter.fontMetrics().elidedText(lines[n - 1].Name, Qt::ElideRight, nameWidth));
+    TextOut(painter, numberX, top, QString::number(lines[n - 1].Score));
+  }
+}
+
+// Each bid, and during play the tricks taken beside it.
+void TAcgMatrixGround::DrawBids(QPainter& painter) {
+  const TAcgManager& manager = *FManager;
   painter.setFont(SceneFont(font(), scene::BidPoints));
   painter.setPen(scene::white);
+  const bool playing = manager.LevelDraw == ldPlay && manager.TypePlay() == tpTarneeb;
   for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
     const int bid = manager.GetBid(seat);
     if (bid == 0) continue;
     const scene::Point at = scene::seatLabels[PlaceOf(seat)].Bid;
-    TextOut(painter, at.X, at.Y, bid == -1 ? QStringLiteral("P") : QString::number(bid));
+    QString text = bid == -1 ? QStringLiteral("P") : QString::number(bid);
+    if (playing && bid > 0) text = QStringLiteral("%1/%2").arg(manager.Taken[seat]).arg(bid);
+    TextOut(painter, at.X, at.Y, text);
   }
+}
 
-  if (manager.LevelDraw == ldCut) {
-    painter.setFont(SceneFont(font(), scene::CutMessagePoints));
-    TextOut(painter, scene::cutMessage.X, scene::cutMessage.Y, LagMesCut);
-  }
+// The cut names its cutter: the person is asked, another seat is named.
+QString TAcgMatrixGround::CutPrompt() const {
+  const TAcgSeat cutter = AwaitedSeat(*FManager);
+  if (cutter == 0) return LagMesCut;
+  if (PlaceOf(cutter) == scene::plBottom) return YourCutText;
+  return CutsText.arg(SeatName(*FManager, cutter).toUpper());
+}
+
+QString TAcgMatrixGround::BadgeTipAt(QPoint scenePoint) const {
+  if (!FManager || FBadgeRect.isNull() || !FBadgeRect.contains(scenePoint)) return {};
+  const TAcgManager& m = *FManager;
+  if (m.TypePlay() == tpTrex) return OwnerTip;
+  return m.Is63 && m.LevelDraw == ldPlay ? DeclarerTip : DealerTip;
 }
 
 void TAcgMatrixGround::DrawConnectionText(QPainter& painter) {

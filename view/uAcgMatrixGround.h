@@ -62,6 +62,18 @@ class TAcgMatrixGround : public QWidget {
   QString HelpText = QStringLiteral("HELP && ABOUT");
   QString QuitText = QStringLiteral("QUIT");
   QString LagMesCut = QStringLiteral("Select Cut Cards");
+  // --- What the table says of the seats; the language module replaces them too.
+  std::array<QString, SeatCount + 1> CompassText{QString(), QStringLiteral("East"),
+                                                 QStringLiteral("South"), QStringLiteral("West"),
+                                                 QStringLiteral("North")};
+  QString TakesTrickText = QStringLiteral("takes the trick");
+  QString YourCutText = QStringLiteral("YOUR CUT: SELECT A CUTTING CARD");
+  QString CutsText = QStringLiteral("%1 CUTS THE DECK");  // %1: the cutter's name
+  QString DealerTip = QStringLiteral("The dealer");
+  QString OwnerTip = QStringLiteral("The owner of this deal's contract");
+  QString DeclarerTip = QStringLiteral("The declarer, whose bid stands");
+  // What the badge beside a seat's name means now; empty where no badge stands.
+  QString BadgeTipAt(QPoint scenePoint) const;
 
   bool IsAnimations = true;
   bool IsClassifieds = true;
@@ -154,6 +166,7 @@ class TAcgMatrixGround : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // Layout
@@ -176,6 +189,10 @@ class TAcgMatrixGround : public QWidget {
   void DrawCard(QPainter& painter, int index, int cover = 0);
   const TAcgPicture& PictureOf(int index) const;
   void DrawLabels(QPainter& painter);
+  void DrawSeatNames(QPainter& painter);
+  void DrawScores(QPainter& painter);
+  void DrawBids(QPainter& painter);
+  QString CutPrompt() const;
   void DrawConnectionText(QPainter& painter);
   void DrawProductCaption(QPainter& painter);
   void DrawStartPage(QPainter& painter);
@@ -196,6 +213,8 @@ class TAcgMatrixGround : public QWidget {
 
   TAcgManager* FManager = nullptr;
   TAcgPile FCards{};
+  // Where the dealer's badge was drawn last, in scene coordinates; empty when none was.
+  QRect FBadgeRect;
   // A card revealed by the deal animation, turned face up when it is the one shown at the cut.
   struct TDealCard {
     int Index = 0;

@@ -1,6 +1,8 @@
 // Pointer input, the deal animation and the rotating advert.
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -91,6 +93,22 @@ void TAcgMatrixGround::HoverAt(QPoint at) {
   SetSelectMouseCard(game ? CardAt(at.x(), at.y()) : -1);
   SetSelectMousePass(game ? PassAt(at.x(), at.y()) : 0);
   SetSelectMouseAdv(game ? AdvertAt(at.x(), at.y()) : 0);
+}
+
+// The badge beside a seat's name says what it means.
+bool TAcgMatrixGround::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString tip = BadgeTipAt(ScenePoint(help->pos()));
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void TAcgMatrixGround::mouseReleaseEvent(QMouseEvent* event) {

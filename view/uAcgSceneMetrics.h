@@ -99,6 +99,13 @@ constexpr int LastTrickLabelDrop = 3;
 // for two icons, the right one before the contract picture, a score name before its number.
 constexpr std::array<int, 4> seatNameWidths{{110, 420, 150, 420}};
 constexpr int ScoreNameWidth = ScoreNumberX - ScoreNameX - 6;
+// A side's line names both partners: its number stands further right.
+constexpr int SideNumberX = ScoreNameX + 140;
+constexpr int SideNameWidth = SideNumberX - ScoreNameX - 6;
+// A seat's compass point, or that it takes the trick, stands small above its name; the top seat's,
+// with no room above, after its badges.
+constexpr int SeatNoteRise = 17;
+constexpr int SeatNoteGap = 8;
 
 constexpr int CaptionMargin = 5;
 constexpr int ConnectionMargin = 10;
@@ -118,6 +125,7 @@ constexpr int ScorePoints = 8;
 constexpr int PassPoints = 16;
 constexpr int BidPoints = 16;
 constexpr int CutMessagePoints = 18;
+constexpr int SeatNotePoints = 9;
 constexpr int StartItemPoints = 36;
 constexpr int PixelsOfPoints(int points) { return (points * 96 + 36) / 72; }
 
@@ -127,5 +135,7 @@ constexpr QColor red{255, 0, 0};
 constexpr QColor blue{0, 0, 255};
 constexpr QColor hoverFill{0xD2, 0xE3, 0xA1};
 constexpr QColor passNormal{0xA6, 0xCA, 0xF0};
+constexpr QColor gold{0xF3, 0xD7, 0x7A};
+constexpr QColor compass{0xCF, 0xE3, 0xCF};
 
 }  // namespace zelvar::scene

@@ -5,6 +5,7 @@
 #include "core/uAcgStatistics.h"
 #include "core/uAcgSummary.h"
 #include "sim/uSimRunner.h"
+#include "support/Fixtures.h"
 #include "support/TestHost.h"
 
 namespace zelvar {
@@ -123,6 +124,35 @@ TEST(DealSummary, ShowsEachCountedDealAsItWasCounted) {
       EXPECT_EQ(layouts, 4);
     }
   }
+}
+
+// The seat the table waits for: the cutter at the cut (not the dealer), the seat to play, and
+// nobody while a complete trick stays in the centre.
+TEST(DealSummary, TheTableWaitsForTheCutterOrTheSeatToPlayAndNobodyOverATrick) {
+  test::TestHost host;
+  TAcgManager m{host};
+  m.SetTypePlay(tpTarneeb);
+  test::DealByHolders(m.Cards, test::DealtHolders);
+  m.FirstSeat = scEast;
+  m.CurrentSeat = scEast;
+  m.LevelDraw = ldCut;
+  EXPECT_EQ(AwaitedSeat(m), scNorth);
+  m.LevelDraw = ldPlay;
+  EXPECT_EQ(AwaitedSeat(m), scEast);
+  EXPECT_EQ(TrickTaker(m), 0);
+  int order = 0;
+  for (const TAcgSeat seat : {scEast, scSouth, scWest, scNorth}) {
+    for (int i = 1; i <= CardsInDeck; ++i) {
+      if (m.Cards[i].State != seat) continue;
+      m.Cards[i].State = ToCenterState(seat);
+      m.Cards[i].TrickOrder = ++order;
+      break;
+    }
+  }
+  EXPECT_EQ(AwaitedSeat(m), 0);
+  EXPECT_NE(TrickTaker(m), 0);
+  m.LevelDraw = ldNone;
+  EXPECT_EQ(AwaitedSeat(m), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "ViewFixtures.h"
+#include "core/uAcgSummary.h"
 
 namespace zelvar::test {
 namespace {
@@ -22,6 +23,56 @@ TEST(Scene, TheSeatToPlayIsNamedInRedTheOthersInWhite) {
   EXPECT_GT(CountNear(scene, eastName, scene::red, 30), 20);
   EXPECT_EQ(CountNear(scene, southName, scene::red, 30), 0);
   EXPECT_GT(CountNear(scene, southName, scene::white, 10), 20);
+}
+
+// While a complete trick stays in the centre the table waits for nobody: no name is red, and
+// the trick's taker is named in gold.
+TEST(Scene, WhileATrickStaysItsTakerIsMarkedNotTheNextSeat) {
+  Table table(tpTarneeb);
+  TAcgManager& m = table.Manager;
+  m.TrumpSuit = 0;
+  table.Deal();
+  int order = 0;
+  TAcgSeat taker = 0;
+  int best = 0;
+  for (const TAcgSeat seat : {scSouth, scWest, scNorth, scEast}) {
+    const int card = table.HandOf(seat).front();
+    m.Cards[card].State = ToCenterState(seat);
+    m.Cards[card].TrickOrder = ++order;
+    // No trump: the highest card of the led suit takes the trick.
+    const bool beats =
+        m.Cards[card].Suit == m.Cards[best].Suit && m.Cards[card].Rank > m.Cards[best].Rank;
+    if (order == 1 || beats) {
+      best = card;
+      taker = seat;
+    }
+  }
+  m.CurrentSeat = scSouth;  // the seat after the last card
+  m.LevelDraw = ldPlay;
+  m.SetStatePlay(spHearts);
+  m.RefreshTable(true);
+  ASSERT_EQ(TrickTaker(m), taker);
+  const QImage scene = table.View.ComposeScene();
+  const QRect names[] = {
+      {40, 51, 150, 26}, {195, 460, 150, 26}, {780, 51, 150, 26}, {195, 12, 150, 26}};
+  for (const QRect& name : names) EXPECT_EQ(CountNear(scene, name, scene::red, 30), 0);
+  int gold = 0;
+  for (const QRect& name : names) gold += CountNear(scene, name, scene::gold, 20);
+  EXPECT_GT(gold, 20);
+}
+
+// The badge beside the dealer's name says what it means in the game played.
+TEST(Scene, TheBadgeSaysWhatItMeans) {
+  for (const TAcgTypePlay type : {tpTrex, tpTarneeb}) {
+    Table table(type);
+    table.Manager.FirstSeat = scSouth;
+    table.Deal();
+    table.View.ComposeScene();
+    QString tip;
+    for (int x = 195; x < 700 && tip.isEmpty(); x += 2) tip = table.View.BadgeTipAt({x, 470});
+    EXPECT_EQ(tip, type == tpTrex ? table.View.OwnerTip : table.View.DealerTip);
+    EXPECT_TRUE(table.View.BadgeTipAt({600, 300}).isEmpty());
+  }
 }
 
 TEST(Scene, FacesBacksAndThePileAreDrawnWhereBoundsSay) {
