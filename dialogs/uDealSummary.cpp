@@ -14,7 +14,7 @@ namespace {
 
 constexpr char PanelStyle[] = R"(
 QFrame#DealSummary, QFrame#TableNotice {
-  background: rgba(12, 64, 30, 232); border: 2px solid #d8b54a; border-radius: 8px;
+  background: #0c401e; border: 2px solid #d8b54a; border-radius: 8px;
 }
 QLabel { color: #ffffff; background: transparent; }
 QLabel[role="title"] { color: #f3d77a; }

@@ -127,6 +127,8 @@ void TfrmMain::WireSummaries() {
       closed();
       return;
     }
+    // The scores beneath show the deal counted too, and no seat is waited for.
+    FManager->DoRefreshDrawEvent();
     auto* note = new TfrmDealSummary(summary, ScoreTextsOf(summary), FLag.IsArabic(), closed,
                                      FTable, DealSummaryMilliseconds);
     note->setObjectName(QStringLiteral("DealSummary"));
