@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "controls/uArMenuStyle.h"
 #include "shell/uArVersion.h"
 #include "shell/uMain.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char* argv[]) {
     }
   }
   QApplication app(argc, argv);
+  app.setStyle(new zelvar::TArMenuStyle);
   // The desktop entry's name: under Wayland the window takes the entry's icon and name by it.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.zelvar.CardGames"));
   TStartProbe probe;

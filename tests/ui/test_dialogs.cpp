@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls/uArMenuStyle.h"
 #include "controls/uArStringGrid.h"
 #include "dialogs/uAcgMessage.h"
 #include "dialogs/uDealSummary.h"
@@ -492,6 +494,32 @@ TEST(Winner, ShowsTheVerdictTheFinalScoresAndANewMatch) {
   dialog.Execute();
   EXPECT_TRUE(dialog.NewMatchChosen());
   EXPECT_EQ(newMatches, 0) << "the new match starts once the dialog is gone";
+}
+
+// In Arabic a menu item's words stand at the reading edge, its shortcut at the far one.
+TEST(MenuStyle, ArabicItemsReadFromTheRightEdge) {
+  TArMenuStyle style;
+  QMenu menu;
+  menu.setStyle(&style);
+  menu.setLayoutDirection(Qt::RightToLeft);
+  QAction* item = menu.addAction(QStringLiteral("جديد"));
+  item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  menu.addAction(QStringLiteral("خصائص المشاهدة لعبة طويلة"));
+  menu.popup({100, 100});
+  QApplication::processEvents();
+  const QImage picture = menu.grab().toImage();
+  const QRect line = menu.actionGeometry(item);
+  const auto inkIn = [&](int from, int to) {
+    int ink = 0;
+    for (int x = from; x < to; ++x) {
+      for (int y = line.top(); y <= line.bottom(); ++y) ink += qGray(picture.pixel(x, y)) < 100;
+    }
+    return ink;
+  };
+  const int third = line.width() / 3;
+  EXPECT_GT(inkIn(line.left() + 2 * third, line.right() + 1), 10) << "the words at the right";
+  EXPECT_GT(inkIn(line.left(), line.left() + third), 10) << "the shortcut at the left";
+  menu.hide();
 }
 
 }  // namespace
