@@ -1,6 +1,6 @@
-// A picture the table draws: a bitmap read from a deck or background file, or one of the
-// program's own vector pictures. Either way it is turned into pixels of the exact size it is drawn
-// at once, and kept, so a redraw only copies pixels.
+// A picture the table draws: a bitmap read from a deck or background file, a card of a deck's SVG,
+// or one of the program's own vector pictures. Each is turned into pixels of the exact size it is
+// drawn at once, and kept, so a redraw only copies pixels.
 #pragma once
 
 #include <QByteArray>
