@@ -7,7 +7,8 @@
 
 namespace zelvar::assets {
 
-// Card bitmaps are drawn at twice the table's card size, so a stretched table stays sharp.
+// Card bitmaps (the kingdom chooser shows them; the table draws from the deck's SVG) are drawn at
+// twice the table's card size.
 constexpr int CardPixelsWide = 182;
 constexpr int CardPixelsHigh = 252;
 

@@ -14,7 +14,7 @@ namespace zelvar {
 
 namespace {
 
-int renders = 0;
+int renders = 0;  // of deck cards
 
 constexpr QRgb cornerKey = 0xFFFF00FF;
 constexpr std::size_t keptSizes = 3;
@@ -45,7 +45,6 @@ QImage Opaque(QImage image) {
 }
 
 QImage Render(const QByteArray& svg, QSize pixels) {
-  ++renders;
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QSvgRenderer renderer(svg);
@@ -182,16 +181,21 @@ TAcgPicture TAcgPicture::FromDeck(std::shared_ptr<QSvgRenderer> deck, const QStr
   return picture;
 }
 
-int TAcgPicture::Renders() { return renders; }
+int TAcgPicture::DeckRenders() { return renders; }
 
 QSize TAcgPicture::Size() const { return FImage.isNull() ? FSourceSize : FImage.size(); }
 
 const QImage& TAcgPicture::At(QSize pixels) const { return SizedAt(pixels).Image; }
 
-const TAcgPicture::Sized& TAcgPicture::SizedAt(QSize pixels) const {
+const TAcgPicture::Sized* TAcgPicture::Cached(QSize pixels) const {
   for (const Sized& sized : FSized) {
-    if (sized.Pixels == pixels) return sized;
+    if (sized.Pixels == pixels) return &sized;
   }
+  return nullptr;
+}
+
+const TAcgPicture::Sized& TAcgPicture::SizedAt(QSize pixels) const {
+  if (const Sized* sized = Cached(pixels)) return *sized;
   if (FSized.size() >= keptSizes) FSized.erase(FSized.begin());
   QImage image;
   if (FDeck) {
@@ -269,10 +273,7 @@ void TAcgPicture::Draw(QPainter& painter, const QRect& target, bool exact, const
   if (IsNull() || target.isEmpty()) return;
   const QRect device = DeviceRect(painter, target);
   if (device.isEmpty()) return;
-  const Sized* near = nullptr;
-  for (const Sized& sized : FSized) {
-    if (sized.Pixels == device.size()) near = &sized;
-  }
+  const Sized* near = Cached(device.size());
   if (!near && !exact && !FSized.empty()) {
     // The largest rendering stretched: soft for a moment, but no rendering while dragging.
     near = &FSized.front();
@@ -286,9 +287,11 @@ void TAcgPicture::Draw(QPainter& painter, const QRect& target, bool exact, const
   QSize part = device.size();
   // A card laid over this one a step to the right (or down) hides all of it beyond the step and
   // the cover's own see-through edge.
-  if (!cover.IsNull() && coverTarget.size() == target.size()) {
+  // While the size is still moving, a cover not rendered for it is not rendered for this.
+  const Sized* cached = cover.Cached(device.size());
+  if (!cover.IsNull() && coverTarget.size() == target.size() && (exact || cached)) {
     const QRect over = DeviceRect(painter, coverTarget);
-    const Sized& covering = cover.SizedAt(device.size());
+    const Sized& covering = cached ? *cached : cover.SizedAt(device.size());
     const QPoint step = over.topLeft() - device.topLeft();
     // Rows the cover leaves clear must be clear in this one too.
     const bool sameRows =

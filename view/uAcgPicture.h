@@ -1,6 +1,6 @@
-// A picture the table draws: a bitmap read from a deck or background file, or one of the
-// program's own vector pictures. Either way it is turned into pixels of the exact size it is drawn
-// at once, and kept, so a redraw only copies pixels.
+// A picture the table draws: a bitmap read from a deck or background file, a card of a deck's SVG,
+// or one of the program's own vector pictures. Each is turned into pixels of the exact size it is
+// drawn at once, and kept, so a redraw only copies pixels.
 #pragma once
 
 #include <QByteArray>
@@ -51,8 +51,8 @@ class TAcgPicture {
             const QRect& coverTarget) const;
   // Forgets the sizes rendered so far.
   void ForgetSizes() const { FSized.clear(); }
-  // How many times vector pictures have been rendered, for tests and benchmarks of the caches.
-  static int Renders();
+  // How many times a deck's cards have been rendered, for tests and benchmarks of the caches.
+  static int DeckRenders();
 
  private:
   QImage FImage;
@@ -73,6 +73,7 @@ class TAcgPicture {
     int ClearTop = 0, ClearBottom = 0, ClearLeft = 0, ClearRight = 0;
   };
   const Sized& SizedAt(QSize pixels) const;
+  const Sized* Cached(QSize pixels) const;
   // Where the target lands in device pixels: its corner and its size.
   static QRect DeviceRect(const QPainter& painter, const QRect& target);
   // Copies the part of a rendering from its top-left corner; `sized` tells its opaque body.

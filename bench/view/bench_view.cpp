@@ -80,9 +80,9 @@ void Redraw(benchmark::State& state, QSize control) {
   // The first paint renders the deck for this size; the redraws after it only copy.
   QImage screen;
   table.View.ComposeInto(screen);
-  const int renders = TAcgPicture::Renders();
+  const int renders = TAcgPicture::DeckRenders();
   for (auto _ : state) table.View.ComposeInto(screen);
-  if (TAcgPicture::Renders() != renders) state.SkipWithError("a redraw rendered a picture again");
+  if (TAcgPicture::DeckRenders() != renders) state.SkipWithError("a redraw rendered a card again");
 }
 
 void BM_RedrawBusyTable(benchmark::State& state) { Redraw(state, {1050, 670}); }

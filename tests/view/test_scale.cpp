@@ -125,12 +125,13 @@ TEST(Scale, TheDeckIsDrawnFromItsSvgOncePerSize) {
 
   for (const QSize size : {QSize(1050, 670), QSize(2100, 1340), QSize(1575, 1005)}) {
     table.View.resize(size);
-    const int before = TAcgPicture::Renders();
+    const int before = TAcgPicture::DeckRenders();
     const QImage shown = table.View.ComposeScene();
-    EXPECT_GT(TAcgPicture::Renders(), before) << size.width();
-    const int rendered = TAcgPicture::Renders();
+    EXPECT_GT(TAcgPicture::DeckRenders(), before) << size.width();
+    const int rendered = TAcgPicture::DeckRenders();
     table.View.ComposeScene();
-    EXPECT_EQ(TAcgPicture::Renders(), rendered) << "a redraw rendered again at " << size.width();
+    EXPECT_EQ(TAcgPicture::DeckRenders(), rendered)
+        << "a redraw rendered again at " << size.width();
 
     // Rendered at the size shown: the card's own colour reaches close to its rounded corners.
     const QTransform toShown = table.View.SceneTransform();
@@ -147,6 +148,30 @@ TEST(Scale, TheDeckIsDrawnFromItsSvgOncePerSize) {
         toShown.map(QPointF(table.BoundsOf(south).topLeft()) + QPointF(1, 1)).toPoint();
     EXPECT_EQ(shown.pixelColor(corner), SvgColour(underCard.Suit, underCard.Rank)) << size.width();
   }
+}
+
+// While a window is dragged through many sizes, the deck is stretched from its last rendering;
+// once the size stands still it is rendered for that size, once.
+TEST(Scale, ADraggedTableRendersTheDeckOnlyOnceTheSizeStandsStill) {
+  Table table(tpTarneeb);
+  WriteSvgDeck(table.Deck.Path());
+  table.View.SetDeckPath(table.Deck.Path());
+  table.View.show();
+  table.Deal();
+  table.View.ComposeScene();
+  QTest::qWait(500);
+  const int settled = TAcgPicture::DeckRenders();
+  for (const int width : {700, 720, 740, 760}) {
+    table.View.resize(width, 600);
+    table.View.ComposeScene();
+  }
+  EXPECT_EQ(TAcgPicture::DeckRenders(), settled) << "nothing rendered while the size moves";
+  QTest::qWait(500);
+  table.View.ComposeScene();
+  const int rendered = TAcgPicture::DeckRenders();
+  EXPECT_GT(rendered, settled);
+  table.View.ComposeScene();
+  EXPECT_EQ(TAcgPicture::DeckRenders(), rendered);
 }
 
 TEST(Markers, ThirteenTricksStayInsideTheTableAtEveryPlace) {
