@@ -25,6 +25,11 @@ class TestHost : public TAcgHost {
   bool HoldSteps = false;
   // Keeps only the steps that begin the next deal (the game's only steps without a pause).
   bool HoldNextDeals = false;
+  // Why each thrown-in deal was dealt again, and the bids' total then.
+  std::vector<std::pair<TAcgThrowIn, int>> ThrownIn;
+  void ShowThrownIn(TAcgThrowIn why, int bidsTotal) override {
+    ThrownIn.push_back({why, bidsTotal});
+  }
   std::vector<std::function<void()>> Held;
   void RunHeld();
   // Presses of the winner dialog's Statistics button before OK.

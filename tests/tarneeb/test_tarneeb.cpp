@@ -76,10 +76,14 @@ TEST_F(TarneebTable, BiddingOf41IsValidByItsSumAndInProfessionalByAFive) {
     int rules;
     int east, west, north, south;
     bool valid;
+    TAcgThrowIn why;  // said when the deal is thrown in
   };
   const Case cases[] = {
-      {0, 2, 3, 2, 3, false}, {0, 3, 3, 3, 3, true}, {1, 3, 3, 3, 3, false},
-      {1, 5, 2, 2, 2, true},  {0, 4, 3, 2, 2, true},
+      {0, 2, 3, 2, 3, false, TAcgThrowIn::BidsTooLow},
+      {0, 3, 3, 3, 3, true, {}},
+      {1, 3, 3, 3, 3, false, TAcgThrowIn::NoStrongBid},
+      {1, 5, 2, 2, 2, true, {}},
+      {0, 4, 3, 2, 2, true, {}},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -90,6 +94,14 @@ TEST_F(TarneebTable, BiddingOf41IsValidByItsSumAndInProfessionalByAFive) {
     Bid(scSouth);
     EXPECT_EQ(m.LevelDraw, c.valid ? ldPlay : ldNone) << c.east << c.west << c.north << c.south;
     EXPECT_EQ(nextDeals.size(), c.valid ? 0u : 1u);
+    if (c.valid) {
+      EXPECT_TRUE(host.ThrownIn.empty());
+    } else {
+      ASSERT_EQ(host.ThrownIn.size(), 1u);
+      EXPECT_EQ(host.ThrownIn[0].first, c.why);
+      EXPECT_EQ(host.ThrownIn[0].second, c.east + c.west + c.north + c.south);
+    }
+    host.ThrownIn.clear();
     // The dealer bids last and leads the first trick.
     EXPECT_EQ(asked, (std::vector<int>{scWest, scNorth, scEast}));
     if (c.valid) {
