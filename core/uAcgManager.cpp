@@ -223,7 +223,10 @@ void TAcgManager::RecordDeal(const TAcgPerSeat<std::int32_t>& points) {
 void TAcgManager::RefreshTable(bool refresh) {
   AddLog("Ma0015");
   Raise(OnPostionMatrixEvent, refresh);
-  if (IsMaster()) SendRemoteTables();
+  if (!IsMaster()) return;
+  SendRemoteTables();
+  // The game offered or South's name may have changed since the table was last announced.
+  AnnounceTable();
 }
 
 void TAcgManager::SyncClients() {
@@ -234,6 +237,7 @@ void TAcgManager::SyncClients() {
 
 void TAcgManager::ResetClientTexts() {
   for (auto& text : ClientTexts) text.clear();
+  for (auto& table : FSentTables) table.Known = false;
 }
 
 void TAcgManager::DoNewPlayEvent(TAcgSeat seat) {

@@ -121,6 +121,13 @@ enum TLagText : std::uint8_t {
   LagPass,
   LagExpert,
   LagHint,
+  LagTableFull,
+  LagWrongPassword,
+  LagSeatInUse,
+  LagNoSeatInTime,
+  LagMasterSilent,
+  LagGamesOnNetwork,
+  LagFreeSeats,
   LagTextCount
 };
 
@@ -179,6 +186,8 @@ class TLag {
   TLagTableTexts TableTexts() const;
   // Product title, " - " and the game type's title; no value for a code without a title.
   std::optional<QString> GameCaption(int typeGames) const;
+  // The game's name alone; empty for a code that names none.
+  QString GameTitle(int typeGames) const;
   // The names, messages and Arabic flag the manager shows on the shell's behalf.
   void ApplyToManager(TAcgManager& manager) const;
   // The game's own texts, in the current language.

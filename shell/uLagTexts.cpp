@@ -119,6 +119,13 @@ constexpr std::array<TLagEntry, LagTextCount> LagTable{{
     {LagPass, "Pass", "تمرير"},
     {LagExpert, "Expert", "خبير"},
     {LagHint, "Hint", "تلميح"},
+    {LagTableFull, "The table is full", "الطاولة ممتلئة"},
+    {LagWrongPassword, "Wrong password", "كلمة السر خاطئة"},
+    {LagSeatInUse, "That seat is taken", "هذا المقعد محجوز"},
+    {LagNoSeatInTime, "No seat was asked for in time", "لم يُطلب مقعد في الوقت المحدد"},
+    {LagMasterSilent, "The host does not answer; try again", "المضيف لا يجيب؛ حاول مرة أخرى"},
+    {LagGamesOnNetwork, "Games on the network", "الألعاب على الشبكة"},
+    {LagFreeSeats, "%1 free", "%1 شاغر"},
 }};
 // clang-format on
 

@@ -33,6 +33,8 @@ struct TExpertBudget;
 
 class TArSplash;
 struct TJoinRequest;
+struct TJoinTable;
+class TArTableFinder;
 class TArUpdateCheck;
 
 // The fixed logical size of the table scene.
@@ -139,6 +141,11 @@ class TfrmMain : public QMainWindow {
   void SetConnectionItems(QAction* create, QAction* join, QAction* refresh,
                           TAcgTypeConnection type);
   int LoadedGameType() const;
+  // Network play: a client's caption and game type follow the master's game.
+  void WireNetwork();
+  void FollowMasterGame();
+  // The games the join dialog lists, from what the finder has heard.
+  QList<TJoinTable> JoinTables(const TArTableFinder& finder) const;
 
   TQtHost FHost;
   std::unique_ptr<TAcgManager> FManager;
