@@ -245,6 +245,7 @@ void TAcgManager::ConnectionDeadline(TAcgConnection socket) {
   if (!Clients[slot].Greeted) {
     AddLog("Ma0018 - no greeting in time, disconnected", true);
     FServer->Disconnect(socket);
+    RemoveClient(socket);
     return;
   }
   AddLog("Ma0018 - no seat asked for in time, disconnected", true);
@@ -268,7 +269,9 @@ void TAcgManager::RefuseJoin(int slot, TAcgJoinRefusal reason) {
   SendToClient(MakePair(keys::RefusalReason, IntText(static_cast<int>(reason))) +
                    MakePair(keys::JoinRefused, keys::Yes),
                socket);
+  // Nothing more the connection says counts, even what came with the refused request.
   if (FServer) FServer->Disconnect(socket);
+  RemoveClient(socket);
 }
 
 void TAcgManager::AnnounceTable() {
