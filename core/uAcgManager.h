@@ -487,6 +487,15 @@ class TAcgManager {
   std::array<std::uint8_t, CardsInDeck + 1> FViewKey{};
   mutable std::array<std::uint64_t, SeatCount + 1> FViewHands{};
   mutable bool FViewHandsKnown = false;
+  // Each seat's view order as last worked out, and the card numbers and hands it was worked out
+  // for: the master asks for it at every update, and it changes only with the deal.
+  struct TAcgViewCache {
+    bool Known = false;
+    bool HandsKnown = false;
+    std::array<std::uint8_t, CardsInDeck + 1> Numbers{};
+    std::array<std::uint8_t, CardsInDeck + 1> Order{};
+  };
+  mutable std::array<TAcgViewCache, SeatCount + 1> FViewCache{};
   std::mt19937 FViewRandom{std::random_device{}()};
 };
 

@@ -101,9 +101,17 @@ constexpr std::array<TAcgCardField, 8> CardFields{{
     {keys::CardTrickNumber, false, [](const TAcgCard& c) { return c.TrickNumber; }},
 }};
 
+bool SameSentFields(const TAcgCard& a, const TAcgCard& b) {
+  return a.Rank == b.Rank && a.FaceDown == b.FaceDown && a.State == b.State && a.Suit == b.Suit &&
+         a.Shown == b.Shown && a.TrickOrder == b.TrickOrder && a.PlayedBy == b.PlayedBy &&
+         a.TrickNumber == b.TrickNumber;
+}
+
 // The card's fields, or only those that differ from what was sent before at its position.
 void AppendCard(std::string& text, int position, const TAcgCard& card,
                 const TAcgCard* before = nullptr) {
+  // Most cards stay as they were between two updates.
+  if (before != nullptr && SameSentFields(card, *before)) return;
   for (const auto& field : CardFields) {
     const std::int32_t value = field.Read(card);
     if (before == nullptr || field.Read(*before) != value)
@@ -216,6 +224,7 @@ void TAcgManager::RenewViewKey() {
   std::shuffle(keys.begin(), keys.end(), FViewRandom);
   std::copy(keys.begin(), keys.end(), FViewKey.begin() + 1);
   FViewHandsKnown = false;
+  for (auto& cache : FViewCache) cache.Known = false;
 }
 
 std::array<std::uint8_t, CardsInDeck + 1> TAcgManager::ViewOrder(TAcgSeat seat) const {
@@ -230,6 +239,11 @@ std::array<std::uint8_t, CardsInDeck + 1> TAcgManager::ViewOrder(TAcgSeat seat) 
     }
     FViewHandsKnown = true;
   }
+  TAcgViewCache* cache = seat >= scEast && seat <= scNorth ? &FViewCache[seat] : nullptr;
+  std::array<std::uint8_t, CardsInDeck + 1> numbers{};
+  for (int i = 1; i <= CardsInDeck; ++i) numbers[i] = std::uint8_t(CardNumberOf(Cards[i]));
+  if (cache && cache->Known && cache->HandsKnown == FViewHandsKnown && cache->Numbers == numbers)
+    return cache->Order;
   const std::uint64_t own = FViewHandsKnown && IsHandState(seat) ? FViewHands[seat] : 0;
   std::array<int, CardsInDeck + 1> key{};
   for (int i = 1; i <= CardsInDeck; ++i) {
@@ -243,6 +257,7 @@ std::array<std::uint8_t, CardsInDeck + 1> TAcgManager::ViewOrder(TAcgSeat seat) 
   std::array<std::uint8_t, CardsInDeck + 1> order{};
   std::iota(order.begin(), order.end(), std::uint8_t{0});
   std::stable_sort(order.begin() + 1, order.end(), [&](int a, int b) { return key[a] < key[b]; });
+  if (cache) *cache = {true, FViewHandsKnown, numbers, order};
   return order;
 }
 
