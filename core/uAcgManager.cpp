@@ -116,7 +116,15 @@ std::string TAcgManager::GetSeatName(int seat) const {
 }
 
 void TAcgManager::SetSeatName(int seat, std::string_view name) {
-  if (IsSeat(seat)) SeatNames[seat] = CutSeatName(name);
+  if (!IsSeat(seat)) return;
+  // A remote player keeps its own name at the seat; this one is the seat's when it leaves.
+  for (TAcgClient& client : Clients) {
+    if (client.Connected && client.Seat == seat && !client.Name.empty()) {
+      client.NameBefore = CutSeatName(name);
+      return;
+    }
+  }
+  SeatNames[seat] = CutSeatName(name);
 }
 
 std::string CutSeatName(std::string_view name) {

@@ -229,7 +229,7 @@ TAcgConnection TAcgManager::GetSeatSocket(TAcgSeat seat) const {
 }
 
 void TAcgManager::GiveSeatNameBack(const TAcgClient& client) {
-  if (client.Seat != 0 && !client.Name.empty()) SetSeatName(client.Seat, client.NameBefore);
+  if (client.Seat != 0 && !client.Name.empty()) SeatNames[client.Seat] = client.NameBefore;
 }
 
 void TAcgManager::ConnectionDeadline(TAcgConnection socket) {
@@ -504,7 +504,7 @@ void TAcgManager::JoinRequest(std::string_view value, int slot) {
     AddLog(std::string("Ma0018 - joined ") + SeatWords[seat] + " - " + client.Name, true);
     if (!client.Name.empty()) {
       client.NameBefore = GetSeatName(seat);
-      SetSeatName(seat, client.Name);
+      SeatNames[seat] = client.Name;
       // Every player's table shows the name from the match block on.
       SendHistory();
     }

@@ -103,7 +103,6 @@ TEST_F(LanJoin, ATakenSeatAndAWrongPasswordAreEachToldWhy) {
 TEST_F(LanJoin, APlayersOwnNameShowsAtItsSeatForEveryoneAndGoesWithIt) {
   TAcgManager& master = lan.Master();
   const TAcgManager& first = lan.Client(0).Manager;
-  const std::string northBefore = master.GetSeatName(scNorth);
   const std::string firstSeatName = master.GetSeatName(first.AssignedSeat);
   // Blanks, markers, ";" and a line break are taken out; the rest travels as it is.
   other.Manager.PlayerName = "  Layla ;" + std::string(ClearMarker) + "\n";
@@ -114,11 +113,14 @@ TEST_F(LanJoin, APlayersOwnNameShowsAtItsSeatForEveryoneAndGoesWithIt) {
       << "a player that sends no name keeps the seat's name";
   PumpUntil([&] { return first.GetSeatName(scNorth) == "Layla"; });
   PumpUntil([&] { return other.Manager.GetSeatName(scNorth) == "Layla"; });
+  // The host renaming its seats (its options applied) does not rename a player who sits there.
+  master.SetSeatName(scNorth, "Fadi");
+  EXPECT_EQ(master.GetSeatName(scNorth), "Layla");
 
   other.Manager.CloseConnection();
   PumpUntil([&] { return !master.IsRemoteSeat(scNorth); });
-  EXPECT_EQ(master.GetSeatName(scNorth), northBefore);
-  PumpUntil([&] { return first.GetSeatName(scNorth) == northBefore; });
+  EXPECT_EQ(master.GetSeatName(scNorth), "Fadi") << "the seat's own name comes back";
+  PumpUntil([&] { return first.GetSeatName(scNorth) == "Fadi"; });
 }
 
 TEST_F(LanJoin, EmptyPasswordsMatchAndAnArabicOneTravels) {
