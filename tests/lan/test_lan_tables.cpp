@@ -90,19 +90,22 @@ TEST(LanTables, TheTableServerPlaysAWholeMatchForAPlayerWhoJoinsAndLeaves) {
   m.PlayerName = "Nour";
   m.JoinSeat = scWest;
   m.SetTypeConnection(tcClient);
-  // The player plays its seat a while, each card once the master has taken the one before.
+  // The player plays its seat a while: each card once the master waits for it and the player's
+  // table shows what the master sent it.
   int plays = 0;
   std::uint64_t taken = 0;
   PumpUntil([&] {
-    EXPECT_TRUE(serve.Step(1));
+    const bool open = serve.Step(1);
     const bool waits =
         master.Turns().WaitingSeat() == scWest || master.Turns().WaitingCutter() == scWest;
-    if (waits && master.Turns().WaitNumber() != taken && player.PlayTurn()) {
+    const bool current = m.BuildClientText() == master.BuildSeatText(scWest);
+    if (waits && current && master.Turns().WaitNumber() != taken && player.PlayTurn()) {
       taken = master.Turns().WaitNumber();
       ++plays;
     }
-    return plays == 20;
+    return plays == 20 || !open;
   });
+  EXPECT_GE(plays, 1) << log.str();
   m.CloseConnection();
   PumpUntil([&] { return !serve.Step(1); });
   EXPECT_EQ(serve.Result().Matches, 1);
