@@ -9,12 +9,33 @@ namespace {
 
 char SeatDigit(TAcgSeat seat) { return static_cast<char>('0' + seat); }
 
+// What the person is told when the master refuses the join; a master that gives no reason
+// gets the old words.
+TAcgText RefusalText(TAcgJoinRefusal reason) {
+  switch (reason) {
+    case TAcgJoinRefusal::TableFull: return TAcgText::TableFull;
+    case TAcgJoinRefusal::WrongPassword: return TAcgText::WrongPassword;
+    case TAcgJoinRefusal::SeatTaken: return TAcgText::SeatInUse;
+    case TAcgJoinRefusal::NoSeatInTime: return TAcgText::NoSeatInTime;
+    case TAcgJoinRefusal::None: break;
+  }
+  return TAcgText::SeatTaken;
+}
+
+TAcgJoinRefusal ReadRefusal(std::string_view value) {
+  const std::int32_t code = ReadInt(value);
+  const bool known = code >= static_cast<int>(TAcgJoinRefusal::TableFull) &&
+                     code <= static_cast<int>(TAcgJoinRefusal::NoSeatInTime);
+  return known ? static_cast<TAcgJoinRefusal>(code) : TAcgJoinRefusal::None;
+}
+
 }  // namespace
 
 void TAcgManager::ConnectAsClient() {
   FClientUp = false;
   HasSeat = false;
   AssignedSeat = 0;
+  FRefusal = TAcgJoinRefusal::None;
   FClient = FHost.NewClientSocket();
   if (!FClient) {
     ClientLost(false);
@@ -26,6 +47,10 @@ void TAcgManager::ConnectAsClient() {
     if (!current()) return;
     FClientUp = true;
     SendToMaster(MakePair(keys::Greeting, keys::Yes));
+    FClient->SetDeadline(AnswerLimit);
+  };
+  FClient->OnDeadline = [this, current] {
+    if (current()) MasterSilent();
   };
   FClient->OnDisconnect = [this, current] {
     if (current()) ClientLost(FClientUp);
@@ -50,14 +75,25 @@ void TAcgManager::ClientLost(bool wasUp) {
   if (wasUp) SetTypePlay(tpStandard);
 }
 
+void TAcgManager::MasterSilent() {
+  AddLog("Ma0022 - the master did not answer", true);
+  CloseConnection();
+  ShowAcgMessage(Text(TAcgText::MasterSilent));
+}
+
 void TAcgManager::SendToMaster(const std::string& text) {
   if (StateConnection != scNetwork || !FClient || !IsClient()) return;
   FClient->SendText(WithoutMarkers(text));
 }
 
 void TAcgManager::SendJoin() {
-  SendToMaster(MakePair(
-      keys::Join, WirePassword(FPassword) + std::string(keys::JoinSeatMark) + SeatDigit(JoinSeat)));
+  // The name comes first, so that the master has it when it grants the seat.
+  const std::string name = CleanPlayerName(PlayerName);
+  const std::string namePair = name.empty() ? std::string() : MakePair(keys::PlayerName, name);
+  SendToMaster(namePair +
+               MakePair(keys::Join, WirePassword(FPassword) + std::string(keys::JoinSeatMark) +
+                                        SeatDigit(JoinSeat)));
+  if (FClient) FClient->SetDeadline(AnswerLimit);
 }
 
 void TAcgManager::SendCut(int position) {
@@ -91,9 +127,12 @@ void TAcgManager::HandleMasterMessage(std::string_view text) {
     } else if (key == keys::MatchOver) {
       FHost.ShowWinner(
           std::string(value), IsArabic, [] {}, [] {});
+    } else if (key == keys::RefusalReason) {
+      FRefusal = ReadRefusal(value);
     } else if (key == keys::JoinRefused && value == keys::Yes) {
+      const TAcgJoinRefusal reason = FRefusal;
       CloseConnection();
-      ShowAcgMessage(Text(TAcgText::SeatTaken));
+      ShowAcgMessage(Text(RefusalText(reason)));
       return;
     } else if (key == keys::SeatGranted) {
       const std::int32_t seat = ReadInt(value);
@@ -101,6 +140,7 @@ void TAcgManager::HandleMasterMessage(std::string_view text) {
       AssignedSeat = static_cast<TAcgSeat>(seat);
       SetOrientation(PrevSeat(AssignedSeat));
       HasSeat = true;
+      if (FClient) FClient->SetDeadline(0);
     } else if (key == keys::EndOfState && value == keys::EndOfStateValue) {
       RefreshTable(true);
     } else {

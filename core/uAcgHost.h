@@ -64,6 +64,12 @@ enum class TAcgText : std::uint8_t {
   CommunicationError,  // a join that could not reach the master
   MasterLeft,          // the master closed the game or the link dropped
   Pass,                // the 63 bid dialog's pass
+  // Why a join ended, as the master says or the client finds.
+  TableFull,
+  WrongPassword,
+  SeatInUse,
+  NoSeatInTime,  // the master closed a connection that greeted but never asked for a seat
+  MasterSilent,  // the master did not answer the greeting or the join
 };
 
 // A question's answer comes back here, later or at once.

@@ -118,7 +118,15 @@ std::string TAcgManager::GetSeatName(int seat) const {
 }
 
 void TAcgManager::SetSeatName(int seat, std::string_view name) {
-  if (IsSeat(seat)) SeatNames[seat] = CutSeatName(name);
+  if (!IsSeat(seat)) return;
+  // A remote player keeps its own name at the seat; this one is the seat's when it leaves.
+  for (TAcgClient& client : Clients) {
+    if (client.Connected && client.Seat == seat && !client.Name.empty()) {
+      client.NameBefore = CutSeatName(name);
+      return;
+    }
+  }
+  SeatNames[seat] = CutSeatName(name);
 }
 
 std::string CutSeatName(std::string_view name) {
@@ -230,7 +238,10 @@ void TAcgManager::SummariseDeal(const std::function<void()>& next) {
 void TAcgManager::RefreshTable(bool refresh) {
   AddLog("Ma0015");
   Raise(OnPostionMatrixEvent, refresh);
-  if (IsMaster()) SendRemoteTables();
+  if (!IsMaster()) return;
+  SendRemoteTables();
+  // The game offered or South's name may have changed since the table was last announced.
+  AnnounceTable();
 }
 
 void TAcgManager::SyncClients() {
@@ -241,6 +252,7 @@ void TAcgManager::SyncClients() {
 
 void TAcgManager::ResetClientTexts() {
   for (auto& text : ClientTexts) text.clear();
+  for (auto& table : FSentTables) table.Known = false;
 }
 
 void TAcgManager::DoNewPlayEvent(TAcgSeat seat) {

@@ -50,7 +50,26 @@ struct TAcgClient {
   TAcgSeat Seat = 0;        // 0 until the remote player has a seat
   bool Connected = false;
   TAcgConnection Socket = 0;
+  bool Greeted = false;
+  std::string Name{};        // the player's own, when it sent one
+  std::string NameBefore{};  // the seat's name before the player took it, given back on leaving
 };
+
+// Why the master refuses a join, as the pair before "56" says it. Stable: peers rely on it.
+enum class TAcgJoinRefusal : std::uint8_t {
+  None = 0,
+  TableFull = 1,
+  WrongPassword = 2,
+  SeatTaken = 3,
+  NoSeatInTime = 4,
+};
+
+// A connection that does not greet in this time, or greets and asks for no seat in the next, is
+// closed: a silent one must not hold a slot a player needs. A seated player may think for ever.
+constexpr int GreetingLimitMs = 10'000;
+constexpr int SeatLimitMs = 60'000;
+// A joining player whose greeting or join request gets no answer in this time is told so.
+constexpr int AnswerLimitMs = 15'000;
 
 // A choice the master waits for from a remote seat: a Trex kingdom, a Tarneeb bid or trump.
 struct TAcgRemoteQuestion {
@@ -65,10 +84,25 @@ struct TAcgRemoteQuestion {
 // The three remote slots and the seats of their players.
 constexpr int ClientSlots = 3;
 
+// The values after the cards in a seat's state text: game, stage, turn, contract, taken, bids,
+// trump, twos and kingdoms, then the redraw.
+constexpr int DealStateFields = 22;
+
+// A remote player's table as it was last sent, field by field: the next update sends only what
+// differs from it.
+struct TAcgSentTable {
+  bool Known = false;  // false: the next state text goes whole
+  TAcgPile Cards{};
+  std::array<std::int32_t, DealStateFields> Deal{};
+};
+
 // A text with neither of the two markers that frame the master's messages left in it.
 std::string WithoutMarkers(std::string text);
 // A password as it travels in a join request and as the master compares it.
 std::string WirePassword(std::string_view password);
+// A player's own name as it may travel and show at a seat: no marker, ";" or control character,
+// no blanks round it, cut to MaxSeatNameLength characters.
+std::string CleanPlayerName(std::string_view name);
 
 // What the centre holds, seen from a seat about to play: one pass over the pile.
 struct TAcgCentre {
@@ -166,11 +200,22 @@ class TAcgManager {
   TAcgSeat JoinSeat = 0;
   bool HasSeat = false;
   TAcgSeat AssignedSeat = 0;
-  std::string SentLog;  // what the difference filter was given and what it sent, kept short
+  // What the difference filter was given (a state text only when it goes whole) and what it
+  // sent, kept short.
+  std::string SentLog;
   std::string SentDiffLog;
   std::string WebCode;
   TAcgStateConnection StateConnection = scNetwork;
   std::int32_t PortConnection = 1225;
+  // The limits above, shorter in tests.
+  int GreetingLimit = GreetingLimitMs;
+  int SeatLimit = SeatLimitMs;
+  int AnswerLimit = AnswerLimitMs;
+  // The joining player's own name, sent with the join; empty keeps the seat's name.
+  std::string PlayerName;
+  // The game a master offers, numbered as the TypeGames setting; -1 for none said. Announced
+  // on the network with the free seats.
+  std::int32_t OfferedGame = -1;
   // Time spent building and sending the remote players' state texts (the simulator reports it).
   std::function<void(std::int64_t nanoseconds)> NetworkUpdateListener;
 
@@ -310,6 +355,9 @@ class TAcgManager {
   // ViewOrder(seat)[p] is the hand-pile index of the card that seat's player sees at p.
   std::array<std::uint8_t, CardsInDeck + 1> ViewOrder(TAcgSeat seat) const;
   std::string DiffClientText(const std::string& text, int slot);
+  // The pairs that bring the seat's player up to date from what it was sent: what
+  // DiffClientText keeps of BuildSeatText(seat), built from the fields that changed.
+  std::string SeatTextUpdate(TAcgSeat seat, TAcgSentTable& sent) const;
   void SendToClient(const std::string& text, TAcgConnection socket);
   void SendToAll(const std::string& text);
   void SendSeatState(TAcgSeat seat);
@@ -387,6 +435,14 @@ class TAcgManager {
   void HandOverLeaverSeat(TAcgSeat seat);
   void HandleClientPair(std::string_view key, std::string_view value, int slot);
   void JoinRequest(std::string_view value, int slot);
+  void RefuseJoin(int slot, TAcgJoinRefusal reason);
+  void TurnAway(TAcgConnection socket);
+  void ConnectionDeadline(TAcgConnection socket);
+  void SeatPlayer(int slot, TAcgSeat seat);
+  void GiveSeatNameBack(const TAcgClient& client);
+  void AnnounceTable();
+  void Refused(std::string_view reason);
+  void MasterSilent();
   void RemoteAnswer(int answer, TAcgSeat seat);
   void ApplyStatePair(std::string_view key, std::string_view value);
   void ApplyMatchPair(std::string_view key, std::string_view value);
@@ -421,6 +477,11 @@ class TAcgManager {
   std::uint64_t FConnectionToken = 0;  // changes whenever a role is entered or left
   bool FClientUp = false;
   std::array<std::string, ClientSlots + 1> FClientTails;
+  std::array<TAcgSentTable, ClientSlots + 1> FSentTables{};
+  // Connections the table has no slot for: told so once they greet, then closed.
+  std::vector<TAcgConnection> FStrangers;
+  std::string FNotice;                               // the table's notice as last announced
+  TAcgJoinRefusal FRefusal = TAcgJoinRefusal::None;  // why the master says the join is refused
   TAcgRemoteQuestion FQuestion;
   std::int32_t FStateIndex = 0;  // the card index of the state text being applied
   // Where each card sits in the remote players' views: a random key per card, new each deal,
@@ -428,6 +489,15 @@ class TAcgManager {
   std::array<std::uint8_t, CardsInDeck + 1> FViewKey{};
   mutable std::array<std::uint64_t, SeatCount + 1> FViewHands{};
   mutable bool FViewHandsKnown = false;
+  // Each seat's view order as last worked out, and the card numbers and hands it was worked out
+  // for: the master asks for it at every update, and it changes only with the deal.
+  struct TAcgViewCache {
+    bool Known = false;
+    bool HandsKnown = false;
+    std::array<std::uint8_t, CardsInDeck + 1> Numbers{};
+    std::array<std::uint8_t, CardsInDeck + 1> Order{};
+  };
+  mutable std::array<TAcgViewCache, SeatCount + 1> FViewCache{};
   std::mt19937 FViewRandom{std::random_device{}()};
 };
 

@@ -10,6 +10,7 @@
 #include "uAcgCodePage.h"
 #include "uAcgManager.h"
 #include "uAcgPairs.h"
+#include "uAcgTableNotice.h"
 
 namespace zelvar {
 
@@ -20,6 +21,8 @@ constexpr std::size_t MaxSentLog = 256u << 10;
 // The seats a remote player may ask for, with the digit its join request names them by.
 constexpr std::array<std::pair<TAcgSeat, char>, 3> JoinSeats{
     {{scEast, '1'}, {scNorth, '4'}, {scWest, '3'}}};
+// For the log, which stays in English.
+constexpr std::array<const char*, SeatCount + 1> SeatWords{"", "East", "South", "West", "North"};
 
 // A number of a message; a value that is no number reads as the default.
 int ReadIntOr(std::string_view text, int fallback) {
@@ -61,6 +64,12 @@ std::string WirePassword(std::string_view password) {
   return FromWire(ToWire(WithoutMarkers(safe)));
 }
 
+std::string CleanPlayerName(std::string_view name) {
+  std::string safe = WithoutMarkers(std::string(name));
+  std::erase_if(safe, [](char c) { return c == ';' || (static_cast<unsigned char>(c) < ' '); });
+  return CutSeatName(Trimmed(safe));
+}
+
 // --- Roles
 
 void TAcgManager::SetTypeConnection(TAcgTypeConnection type) {
@@ -85,6 +94,8 @@ void TAcgManager::OpenConnection() {
 void TAcgManager::ListenAsMaster() {
   for (int slot = 1; slot <= ClientSlots; ++slot) Clients[slot] = {};
   for (auto& tail : FClientTails) tail.clear();
+  FStrangers.clear();
+  FNotice.clear();
   FServer = FHost.NewServerSocket();
   if (!FServer || !FServer->Open(PortConnection)) {
     ShowAcgMessage(Text(TAcgText::OpenPortError));
@@ -102,6 +113,10 @@ void TAcgManager::ListenAsMaster() {
   FServer->OnClientRead = [this, token](TAcgConnection c, std::string_view text) {
     if (token == FConnectionToken) ReceiveClientText(text, c);
   };
+  FServer->OnDeadline = [this, token](TAcgConnection c) {
+    if (token == FConnectionToken) ConnectionDeadline(c);
+  };
+  AnnounceTable();
 }
 
 void TAcgManager::CloseConnection() {
@@ -109,9 +124,14 @@ void TAcgManager::CloseConnection() {
   // waits for from them.
   std::vector<TAcgSeat> seats;
   for (int slot = 1; slot <= ClientSlots; ++slot) {
-    if (Clients[slot].Connected && Clients[slot].Seat != 0) seats.push_back(Clients[slot].Seat);
+    if (Clients[slot].Connected && Clients[slot].Seat != 0) {
+      seats.push_back(Clients[slot].Seat);
+      GiveSeatNameBack(Clients[slot]);
+    }
     Clients[slot] = {};
   }
+  FStrangers.clear();
+  FNotice.clear();
   FTypeConnection = tcNone;
   RetireSockets();
   ++FConnectionToken;
@@ -156,24 +176,38 @@ void TAcgManager::AddClient(TAcgConnection socket) {
     else
       free = slot;
   }
-  // A fourth connection stays open but has no slot: it is never heard.
-  if (free == 0 || connected >= ClientSlots) return;
-  Clients[free] = {connected, 0, true, socket};
+  if (FServer) FServer->SetDeadline(socket, GreetingLimit);
+  // A fourth connection is told the table is full once it speaks, and closed.
+  if (free == 0 || connected >= ClientSlots) {
+    FStrangers.push_back(socket);
+    return;
+  }
+  Clients[free] = {};
+  Clients[free].Number = connected;
+  Clients[free].Connected = true;
+  Clients[free].Socket = socket;
   ClientTexts[free].clear();
+  FSentTables[free].Known = false;
   FClientTails[free].clear();
 }
 
 void TAcgManager::RemoveClient(TAcgConnection socket) {
+  std::erase(FStrangers, socket);
   const int slot = FindClientSlot(socket);
   if (slot < 0) return;
   AddLog("Ma0019");
   const TAcgClient gone = Clients[slot];
   Clients[slot] = {};
   ClientTexts[slot].clear();
+  FSentTables[slot].Known = false;
   FClientTails[slot].clear();
   for (auto& client : Clients) {
     if (client.Connected && client.Number > gone.Number) --client.Number;
   }
+  // The seat goes back to the name it had, for the master's table and every player's.
+  GiveSeatNameBack(gone);
+  if (gone.Seat != 0 && !gone.Name.empty()) SendHistory();
+  AnnounceTable();
   RefreshTable(true);
   if (gone.Seat != 0) HandOverLeaverSeat(gone.Seat);
 }
@@ -192,6 +226,68 @@ TAcgConnection TAcgManager::GetSeatSocket(TAcgSeat seat) const {
     }
   }
   return -1;
+}
+
+void TAcgManager::GiveSeatNameBack(const TAcgClient& client) {
+  if (client.Seat != 0 && !client.Name.empty()) SeatNames[client.Seat] = client.NameBefore;
+}
+
+void TAcgManager::ConnectionDeadline(TAcgConnection socket) {
+  if (!FServer) return;
+  if (std::erase(FStrangers, socket) != 0) {
+    AddLog("Ma0018 - silent with the table full, disconnected", true);
+    FServer->Disconnect(socket);
+    return;
+  }
+  const int slot = FindClientSlot(socket);
+  // A seated player may think as long as it likes.
+  if (slot < 0 || Clients[slot].Seat != 0) return;
+  if (!Clients[slot].Greeted) {
+    AddLog("Ma0018 - no greeting in time, disconnected", true);
+    FServer->Disconnect(socket);
+    RemoveClient(socket);
+    return;
+  }
+  AddLog("Ma0018 - no seat asked for in time, disconnected", true);
+  RefuseJoin(slot, TAcgJoinRefusal::NoSeatInTime);
+}
+
+void TAcgManager::TurnAway(TAcgConnection socket) {
+  std::erase(FStrangers, socket);
+  if (!FServer) return;
+  AddLog("Ma0018 - the table is full, turned away", true);
+  const std::string refusal =
+      MakePair(keys::RefusalReason, IntText(static_cast<int>(TAcgJoinRefusal::TableFull))) +
+      MakePair(keys::JoinRefused, keys::Yes);
+  FServer->SendText(socket, refusal + std::string(MessageDelimiter));
+  FServer->Disconnect(socket);
+}
+
+void TAcgManager::RefuseJoin(int slot, TAcgJoinRefusal reason) {
+  const TAcgConnection socket = Clients[slot].Socket;
+  // The reason goes first: a peer that does not know it closes on "56" alone.
+  SendToClient(MakePair(keys::RefusalReason, IntText(static_cast<int>(reason))) +
+                   MakePair(keys::JoinRefused, keys::Yes),
+               socket);
+  // Nothing more the connection says counts, even what came with the refused request.
+  if (FServer) FServer->Disconnect(socket);
+  RemoveClient(socket);
+}
+
+void TAcgManager::AnnounceTable() {
+  if (!IsMaster() || !FServer) return;
+  TAcgTableNotice notice;
+  notice.Host = FServer->HostName();
+  notice.Player = GetSeatName(scSouth);
+  notice.Port = PortConnection;
+  notice.Game = OfferedGame;
+  for (const auto& [seat, digit] : JoinSeats) {
+    if (!IsRemoteSeat(seat)) notice.FreeSeats += digit;
+  }
+  std::string text = WriteTableNotice(notice);
+  if (text == FNotice) return;
+  FNotice = std::move(text);
+  FServer->Announce(FNotice);
 }
 
 void TAcgManager::HandOverLeaverSeat(TAcgSeat seat) {
@@ -265,8 +361,18 @@ void TAcgManager::SendToAll(const std::string& text) {
 
 void TAcgManager::SendSeatState(TAcgSeat seat) {
   const TAcgConnection socket = GetSeatSocket(seat);
-  if (socket < 0) return;
-  SendToClient(BuildSeatText(seat), socket);
+  const int slot = FindClientSlot(socket);
+  if (socket < 0 || slot < 0) return;
+  std::string sent = SeatTextUpdate(seat, FSentTables[slot]);
+  SentLog += sent;
+  KeepLogShort(SentLog);
+  SentDiffLog += sent;
+  KeepLogShort(SentDiffLog);
+  if (StateConnection == scNetwork && FServer) {
+    FServer->SendText(socket, WithoutMarkers(sent) + std::string(MessageDelimiter));
+  }
+  // The other messages are filtered against what was sent last, as the state text was.
+  ClientTexts[slot] = std::move(sent);
   AddLog("Ma0014      - " + GetSeatName(seat));
 }
 
@@ -316,7 +422,11 @@ void TAcgManager::CancelRemoteChoices() {
 
 void TAcgManager::ReceiveClientText(std::string_view text, TAcgConnection socket) {
   const int slot = FindClientSlot(socket);
-  if (slot < 0) return;
+  if (slot < 0) {
+    if (std::find(FStrangers.begin(), FStrangers.end(), socket) != FStrangers.end())
+      TurnAway(socket);
+    return;
+  }
   // A pair cut by the end of a read is completed by the next one.
   std::string& tail = FClientTails[slot];
   tail.append(text);
@@ -349,15 +459,20 @@ void TAcgManager::HandleClientPair(std::string_view key, std::string_view value,
   const TAcgConnection socket = Clients[slot].Socket;
   const TAcgSeat seat = Clients[slot].Seat;
   if (key == keys::Greeting && value == keys::Yes) {
+    if (!Clients[slot].Greeted && seat == 0 && FServer) FServer->SetDeadline(socket, SeatLimit);
+    Clients[slot].Greeted = true;
     SendToClient(MakePair(keys::Greeting, keys::Yes), socket);
     SendHistory();
   } else if (key == keys::Join) {
     JoinRequest(value, slot);
+  } else if (key == keys::PlayerName && seat == 0) {
+    Clients[slot].Name = CleanPlayerName(value);
   } else if (seat == 0) {
     AddLog("Ma0021 - ignored from a player without a seat");
   } else if (key == keys::RefreshMe && value == keys::Yes) {
     // A client that lost a text is sent the whole table again.
     ClientTexts[slot].clear();
+    FSentTables[slot].Known = false;
     SyncClients();
   } else if (key == keys::CutDeck) {
     const int position = ReadIntOr(value, 1);
@@ -382,12 +497,25 @@ void TAcgManager::JoinRequest(std::string_view value, int slot) {
   for (const auto& [seat, digit] : JoinSeats) {
     if (value != password + digit) continue;
     if (IsRemoteSeat(seat)) break;
-    Clients[slot].Seat = seat;
+    TAcgClient& client = Clients[slot];
+    client.Seat = seat;
+    if (FServer) FServer->SetDeadline(socket, 0);
     SendToClient(MakePair(keys::SeatGranted, std::string(1, digit)), socket);
+    AddLog(std::string("Ma0018 - joined ") + SeatWords[seat] + " - " + client.Name, true);
+    if (!client.Name.empty()) {
+      client.NameBefore = GetSeatName(seat);
+      SeatNames[seat] = client.Name;
+      // Every player's table shows the name from the match block on.
+      SendHistory();
+    }
+    AnnounceTable();
     RefreshTable(true);
     return;
   }
-  SendToClient(MakePair(keys::JoinRefused, keys::Yes), socket);
+  // The right password with a seat that is not free, or a wrong one: the player is told which.
+  const bool rightPassword =
+      value.size() == password.size() + 1 && value.substr(0, password.size()) == password;
+  RefuseJoin(slot, rightPassword ? TAcgJoinRefusal::SeatTaken : TAcgJoinRefusal::WrongPassword);
 }
 
 void TAcgManager::RemoteAnswer(int answer, TAcgSeat seat) {

@@ -94,6 +94,10 @@ inline constexpr std::string_view Choice = "40";  // "01" from the master asks; 
 inline constexpr std::string_view RefreshMe = "41";
 inline constexpr std::string_view MatchOver = "43";
 inline constexpr std::string_view Yes = "01";
+// Newer than the first peers, which ignore them: before "56", why the join is refused (a
+// TAcgJoinRefusal); before "03", the joining player's own name.
+inline constexpr std::string_view RefusalReason = "70";
+inline constexpr std::string_view PlayerName = "71";
 
 }  // namespace keys
 

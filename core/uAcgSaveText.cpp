@@ -296,7 +296,8 @@ std::unique_ptr<SavedGame> Snapshot(const TAcgManager& m) {
   game->HistoryCount = m.HistoryCount;
   game->Is63 = m.Is63;
   game->IsMulti = m.IsMulti;
-  for (int n = 1; n <= MaxHistory; ++n) {
+  // The deals counted, as the text holds them; the records past them are never written.
+  for (int n = 1; n <= std::clamp(m.HistoryCount, 0, MaxHistory); ++n) {
     const TAcgHistoryRecord record = m.GetHistoryRecord(n);
     game->History[n] = {record.Used, record.Owner, record.Contract, record.Points};
   }

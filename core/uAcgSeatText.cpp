@@ -1,6 +1,7 @@
 // The state text of a remote player's table: written by the master for one seat, applied by the
 // client, and written back by the client so that a check can compare the two tables.
 #include <algorithm>
+#include <charconv>
 #include <numeric>
 
 #include "uAcgManager.h"
@@ -44,6 +45,14 @@ bool SentFaceDown(const TAcgManager& m, TAcgSeat seat, int index,
   return card.FaceDown;
 }
 
+// The card at hand-pile index as the seat's player is sent it.
+TAcgCard SentCard(const TAcgManager& m, TAcgSeat seat, int index,
+                  const TAcgPerSeat<int>& lastOfHolder) {
+  TAcgCard card = m.Cards[index];
+  card.FaceDown = SentFaceDown(m, seat, index, lastOfHolder);
+  return card.FaceDown ? Hidden(card) : card;
+}
+
 TAcgPerSeat<int> LastOfEachHolder(const TAcgPile& cards) {
   TAcgPerSeat<int> last{};
   for (int i = 1; i <= CardsInDeck; ++i) {
@@ -54,36 +63,114 @@ TAcgPerSeat<int> LastOfEachHolder(const TAcgPile& cards) {
 
 std::uint64_t Bit(int number) { return std::uint64_t{1} << number; }
 
-void AppendCard(std::string& text, int position, const TAcgCard& card) {
-  text += MakePair(keys::CardRank, IndexedText(position, IntText(card.Rank)));
-  text += MakePair(keys::CardFaceDown, IndexedText(position, BoolText(card.FaceDown)));
-  text += MakePair(keys::CardState, IndexedText(position, IntText(card.State)));
-  text += MakePair(keys::CardSuit, IndexedText(position, IntText(card.Suit)));
-  text += MakePair(keys::CardShown, IndexedText(position, BoolText(card.Shown)));
-  text += MakePair(keys::CardTrickOrder, IndexedText(position, IntText(card.TrickOrder)));
-  text += MakePair(keys::CardPlayedBy, IndexedText(position, IntText(card.PlayedBy)));
-  text += MakePair(keys::CardTrickNumber, IndexedText(position, IntText(card.TrickNumber)));
+void AppendNumber(std::string& text, std::int32_t value) {
+  char digits[12];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  text.append(std::begin(digits), end);
 }
 
-void AppendSeatValues(std::string& text, const TAcgSeatKeys& table,
-                      const TAcgPerSeat<std::int32_t>& values) {
-  for (const auto& entry : table) text += MakePair(entry.Key, IntText(values[entry.Seat]));
+// One field of a card as a pair: key "=" position "^" value ";". Written without passing through
+// temporary texts, as the master writes thousands of them for every update.
+void AppendField(std::string& text, std::string_view key, int position, std::int32_t value,
+                 bool isBool) {
+  text += key;
+  text += '=';
+  AppendNumber(text, position);
+  text += '^';
+  if (isBool)
+    text += value != 0 ? "-1" : "0";
+  else
+    AppendNumber(text, value);
+  text += ';';
 }
 
-// What follows the cards in every state text, closed by the redraw pair.
-void AppendDealState(std::string& text, const TAcgManager& m) {
-  text += MakePair(keys::TypePlay, IntText(m.TypePlay()));
-  text += MakePair(keys::LevelDraw, IntText(m.LevelDraw));
-  text += MakePair(keys::CurrentSeat, IntText(m.CurrentSeat));
-  text += MakePair(keys::FirstSeat, IntText(m.FirstSeat));
-  text += MakePair(keys::StatePlay, IntText(m.StatePlay()));
-  AppendSeatValues(text, TakenKeys, m.Taken);
-  AppendSeatValues(text, BidKeys, m.Bids);
-  text += MakePair(keys::TrumpSuit, IntText(m.TrumpSuit));
-  text += MakePair(keys::TwosSplit, BoolText(m.TwosSplit));
-  text += MakePair(keys::KingdomUsed[0], BoolText(false));
-  for (int k = 1; k <= 5; ++k) text += MakePair(keys::KingdomUsed[k], BoolText(m.KingdomUsed[k]));
-  text += MakePair(keys::EndOfState, keys::EndOfStateValue);
+// The fields of a card in the order of the text, with their keys.
+struct TAcgCardField {
+  std::string_view Key;
+  bool IsBool;
+  std::int32_t (*Read)(const TAcgCard&);
+};
+constexpr std::array<TAcgCardField, 8> CardFields{{
+    {keys::CardRank, false, [](const TAcgCard& c) { return c.Rank; }},
+    {keys::CardFaceDown, true, [](const TAcgCard& c) { return std::int32_t{c.FaceDown}; }},
+    {keys::CardState, false, [](const TAcgCard& c) { return std::int32_t{c.State}; }},
+    {keys::CardSuit, false, [](const TAcgCard& c) { return std::int32_t{c.Suit}; }},
+    {keys::CardShown, true, [](const TAcgCard& c) { return std::int32_t{c.Shown}; }},
+    {keys::CardTrickOrder, false, [](const TAcgCard& c) { return c.TrickOrder; }},
+    {keys::CardPlayedBy, false, [](const TAcgCard& c) { return std::int32_t{c.PlayedBy}; }},
+    {keys::CardTrickNumber, false, [](const TAcgCard& c) { return c.TrickNumber; }},
+}};
+
+bool SameSentFields(const TAcgCard& a, const TAcgCard& b) {
+  return a.Rank == b.Rank && a.FaceDown == b.FaceDown && a.State == b.State && a.Suit == b.Suit &&
+         a.Shown == b.Shown && a.TrickOrder == b.TrickOrder && a.PlayedBy == b.PlayedBy &&
+         a.TrickNumber == b.TrickNumber;
+}
+
+// The card's fields, or only those that differ from what was sent before at its position.
+void AppendCard(std::string& text, int position, const TAcgCard& card,
+                const TAcgCard* before = nullptr) {
+  // Most cards stay as they were between two updates.
+  if (before != nullptr && SameSentFields(card, *before)) return;
+  for (const auto& field : CardFields) {
+    const std::int32_t value = field.Read(card);
+    if (before == nullptr || field.Read(*before) != value)
+      AppendField(text, field.Key, position, value, field.IsBool);
+  }
+}
+
+// The values after the cards, in the order of the text; the last is the redraw.
+struct TAcgDealField {
+  std::string_view Key;
+  bool IsBool;
+  bool Always;  // sent with every update: the client sets its game and contract and redraws
+};
+constexpr std::array<TAcgDealField, DealStateFields> DealFields{{
+    {keys::TypePlay, false, true},       {keys::LevelDraw, false, false},
+    {keys::CurrentSeat, false, false},   {keys::FirstSeat, false, false},
+    {keys::StatePlay, false, true},      {keys::TakenEast, false, false},
+    {keys::TakenSouth, false, false},    {keys::TakenWest, false, false},
+    {keys::TakenNorth, false, false},    {keys::BidSouth, false, false},
+    {keys::BidNorth, false, false},      {keys::BidWest, false, false},
+    {keys::BidEast, false, false},       {keys::TrumpSuit, false, false},
+    {keys::TwosSplit, true, false},      {keys::KingdomUsed[0], true, false},
+    {keys::KingdomUsed[1], true, false}, {keys::KingdomUsed[2], true, false},
+    {keys::KingdomUsed[3], true, false}, {keys::KingdomUsed[4], true, false},
+    {keys::KingdomUsed[5], true, false}, {keys::EndOfState, false, true},
+}};
+constexpr std::int32_t EndOfStateNumber = 6;  // "06", written with its leading zero
+
+std::array<std::int32_t, DealStateFields> DealValues(const TAcgManager& m) {
+  std::array<std::int32_t, DealStateFields> v{
+      m.TypePlay(),     m.LevelDraw,     m.CurrentSeat,    m.FirstSeat,
+      m.StatePlay(),    m.Taken[scEast], m.Taken[scSouth], m.Taken[scWest],
+      m.Taken[scNorth], m.Bids[scSouth], m.Bids[scNorth],  m.Bids[scWest],
+      m.Bids[scEast],   m.TrumpSuit,     m.TwosSplit,      0};
+  for (int k = 1; k <= 5; ++k) v[15 + k] = m.KingdomUsed[k];
+  v[DealStateFields - 1] = EndOfStateNumber;
+  return v;
+}
+
+void AppendDealField(std::string& text, const TAcgDealField& field, std::int32_t value) {
+  text += field.Key;
+  text += '=';
+  if (field.Key == keys::EndOfState)
+    text += keys::EndOfStateValue;
+  else
+    text += field.IsBool ? BoolText(value != 0) : IntText(value);
+  text += ';';
+}
+
+// What follows the cards in every state text, closed by the redraw pair; with what was sent
+// before, only what changed, and the pairs sent always: a changed one twice, as the difference
+// filter of whole texts sends it.
+void AppendDealState(std::string& text, const std::array<std::int32_t, DealStateFields>& values,
+                     const std::array<std::int32_t, DealStateFields>* before = nullptr) {
+  for (int f = 0; f < DealStateFields; ++f) {
+    const bool changed = before == nullptr || (*before)[f] != values[f];
+    if (changed) AppendDealField(text, DealFields[f], values[f]);
+    if (before != nullptr && DealFields[f].Always) AppendDealField(text, DealFields[f], values[f]);
+  }
 }
 
 // Applies a per-seat value when it is in range; false when the key is not in the table.
@@ -137,6 +224,7 @@ void TAcgManager::RenewViewKey() {
   std::shuffle(keys.begin(), keys.end(), FViewRandom);
   std::copy(keys.begin(), keys.end(), FViewKey.begin() + 1);
   FViewHandsKnown = false;
+  for (auto& cache : FViewCache) cache.Known = false;
 }
 
 std::array<std::uint8_t, CardsInDeck + 1> TAcgManager::ViewOrder(TAcgSeat seat) const {
@@ -151,6 +239,11 @@ std::array<std::uint8_t, CardsInDeck + 1> TAcgManager::ViewOrder(TAcgSeat seat) 
     }
     FViewHandsKnown = true;
   }
+  TAcgViewCache* cache = seat >= scEast && seat <= scNorth ? &FViewCache[seat] : nullptr;
+  std::array<std::uint8_t, CardsInDeck + 1> numbers{};
+  for (int i = 1; i <= CardsInDeck; ++i) numbers[i] = std::uint8_t(CardNumberOf(Cards[i]));
+  if (cache && cache->Known && cache->HandsKnown == FViewHandsKnown && cache->Numbers == numbers)
+    return cache->Order;
   const std::uint64_t own = FViewHandsKnown && IsHandState(seat) ? FViewHands[seat] : 0;
   std::array<int, CardsInDeck + 1> key{};
   for (int i = 1; i <= CardsInDeck; ++i) {
@@ -164,6 +257,7 @@ std::array<std::uint8_t, CardsInDeck + 1> TAcgManager::ViewOrder(TAcgSeat seat) 
   std::array<std::uint8_t, CardsInDeck + 1> order{};
   std::iota(order.begin(), order.end(), std::uint8_t{0});
   std::stable_sort(order.begin() + 1, order.end(), [&](int a, int b) { return key[a] < key[b]; });
+  if (cache) *cache = {true, FViewHandsKnown, numbers, order};
   return order;
 }
 
@@ -173,19 +267,34 @@ std::string TAcgManager::BuildSeatText(TAcgSeat seat) const {
   std::string text;
   text.reserve(6000);
   for (int p = 1; p <= CardsInDeck; ++p) {
-    const int index = order[p];
-    TAcgCard card = Cards[index];
-    card.FaceDown = SentFaceDown(*this, seat, index, lastOfHolder);
-    AppendCard(text, p, card.FaceDown ? Hidden(card) : card);
+    AppendCard(text, p, SentCard(*this, seat, order[p], lastOfHolder));
   }
-  AppendDealState(text, *this);
+  AppendDealState(text, DealValues(*this));
+  return text;
+}
+
+std::string TAcgManager::SeatTextUpdate(TAcgSeat seat, TAcgSentTable& sent) const {
+  const auto order = ViewOrder(seat);
+  const auto lastOfHolder = LastOfEachHolder(Cards);
+  const bool whole = !sent.Known;
+  std::string text;
+  text.reserve(whole ? 6000 : 256);
+  for (int p = 1; p <= CardsInDeck; ++p) {
+    const TAcgCard card = SentCard(*this, seat, order[p], lastOfHolder);
+    AppendCard(text, p, card, whole ? nullptr : &sent.Cards[p]);
+    sent.Cards[p] = card;
+  }
+  const auto values = DealValues(*this);
+  AppendDealState(text, values, whole ? nullptr : &sent.Deal);
+  sent.Deal = values;
+  sent.Known = true;
   return text;
 }
 
 std::string TAcgManager::BuildClientText() const {
   std::string text;
   for (int p = 1; p <= CardsInDeck; ++p) AppendCard(text, p, Cards[p]);
-  AppendDealState(text, *this);
+  AppendDealState(text, DealValues(*this));
   return text;
 }
 

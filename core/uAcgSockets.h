@@ -30,6 +30,8 @@ class TAcgServerSocket {
   std::function<void(TAcgConnection)> OnClientDisconnect;
   // Everything one read notification delivered from that connection.
   std::function<void(TAcgConnection, std::string_view text)> OnClientRead;
+  // The time set by SetDeadline passed for that connection.
+  std::function<void(TAcgConnection)> OnDeadline;
 
   // Listens on every address of the machine; false when the port cannot be opened.
   virtual bool Open(int port) = 0;
@@ -41,6 +43,14 @@ class TAcgServerSocket {
   virtual void Disconnect(TAcgConnection connection) = 0;
   // This machine's address as the other players type it.
   virtual std::string LocalAddress() const = 0;
+  // OnDeadline is raised for the connection once that many milliseconds pass, unless the
+  // deadline is set again first; 0 or less clears it. A socket without timers never raises it.
+  virtual void SetDeadline(TAcgConnection, int /*milliseconds*/) {}
+  // The table's notice for players looking for a game on the network, sent again and again
+  // until it changes; an empty one stops it. A socket without discovery ignores it.
+  virtual void Announce(std::string_view /*notice*/) {}
+  // The machine's name as the network knows it.
+  virtual std::string HostName() const { return {}; }
 };
 
 class TAcgClientSocket {
@@ -54,6 +64,8 @@ class TAcgClientSocket {
   std::function<void(std::string_view text)> OnReadString;
   // The master's clear marker arrived.
   std::function<void()> OnClearString;
+  // The time set by SetDeadline passed.
+  std::function<void()> OnDeadline;
 
   // Starts connecting and returns at once: OnConnect or OnError tells how it went.
   virtual void Open(const std::string& address, int port) = 0;
@@ -61,6 +73,8 @@ class TAcgClientSocket {
   virtual void Close() = 0;
   virtual bool Active() const = 0;
   virtual void SendText(std::string_view text) = 0;
+  // As the server's: OnDeadline once that many milliseconds pass; 0 or less clears it.
+  virtual void SetDeadline(int /*milliseconds*/) {}
 };
 
 }  // namespace zelvar

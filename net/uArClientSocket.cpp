@@ -23,7 +23,13 @@ TAcgSocketError ErrorKind(QAbstractSocket::SocketError error) {
 }  // namespace
 
 TArClientSocket::TArClientSocket(int connectTimeoutMs)
-    : FConnectTimeoutMs(connectTimeoutMs), FContext(new QObject) {
+    : FConnectTimeoutMs(connectTimeoutMs),
+      FContext(new QObject),
+      FDeadline(new QTimer(FContext.get())) {
+  FDeadline->setSingleShot(true);
+  QObject::connect(FDeadline, &QTimer::timeout, FContext.get(), [this] {
+    if (FLink != TLink::Closed && OnDeadline) OnDeadline();
+  });
   FBuffer.OnClear = [this] {
     if (OnClearString) OnClearString();
   };
@@ -70,6 +76,13 @@ void TArClientSocket::SendText(std::string_view text) {
   FSocket->write(wire.data(), static_cast<qint64>(wire.size()));
 }
 
+void TArClientSocket::SetDeadline(int milliseconds) {
+  if (milliseconds > 0 && FLink != TLink::Closed)
+    FDeadline->start(milliseconds);
+  else
+    FDeadline->stop();
+}
+
 void TArClientSocket::Connected() {
   if (FLink != TLink::Connecting) return;
   FLink = TLink::Connected;
@@ -114,6 +127,7 @@ void TArClientSocket::Lost() {
 void TArClientSocket::Release() {
   ++FAttempt;
   FLink = TLink::Closed;
+  FDeadline->stop();
   FBuffer.Reset();
   if (!FSocket) return;
   // Our own close must not come back as the master's.

@@ -10,6 +10,7 @@
 #include "net/uArDeleteLater.h"
 
 class QTcpSocket;
+class QTimer;
 
 namespace zelvar {
 
@@ -31,6 +32,7 @@ class TArClientSocket final : public TAcgClientSocket {
   bool Active() const override;
   // Sends the text as given, once connected.
   void SendText(std::string_view text) override;
+  void SetDeadline(int milliseconds) override;
 
  private:
   enum class TLink : std::uint8_t { Closed, Connecting, Connected };
@@ -46,6 +48,7 @@ class TArClientSocket final : public TAcgClientSocket {
   // Receives the socket's signals and the time-out, and outlives a socket let go mid-signal.
   std::unique_ptr<QObject, TDeleteLater> FContext;
   QTcpSocket* FSocket = nullptr;
+  QTimer* FDeadline;  // a child of the context
   TLink FLink = TLink::Closed;
   // Counts links: a time-out or an error raised later belongs to the link it was started for.
   std::uint64_t FAttempt = 0;

@@ -23,13 +23,13 @@ void EnsureApplication() {
 
 }  // namespace
 
-sim::TSimLanSockets sim::LoopbackSockets() {
+sim::TSimLanSockets sim::LoopbackSockets(int announcePort) {
   EnsureApplication();
-  return {[] { return std::make_unique<TArServerSocket>(); },
+  return {[announcePort] { return std::make_unique<TArServerSocket>(announcePort); },
           [] { return std::make_unique<TArClientSocket>(); }};
 }
 
-void sim::RunEventLoop(const std::function<bool()>& step) {
+void sim::RunEventLoop(const std::function<bool()>& step, int everyMs) {
   EnsureApplication();
   std::exception_ptr failure;
   // The steps run between rounds of the one event loop of the program; none of them waits.
@@ -43,7 +43,7 @@ void sim::RunEventLoop(const std::function<bool()>& step) {
     beat.stop();
     QCoreApplication::quit();
   });
-  beat.start(0);
+  beat.start(everyMs);
   QCoreApplication::exec();
   if (failure) std::rethrow_exception(failure);
 }

@@ -1,10 +1,12 @@
 #include "net/uArServerSocket.h"
 
 #include <QHostAddress>
+#include <QHostInfo>
 #include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUdpSocket>
 
 #include "core/uAcgCodePage.h"
 
@@ -23,7 +25,10 @@ void CloseSocket(QTcpSocket* socket) {
 
 }  // namespace
 
-TArServerSocket::TArServerSocket() : FServer(new QTcpServer) {
+TArServerSocket::TArServerSocket(int announcePort, bool announceOnNetworks)
+    : FServer(new QTcpServer),
+      FAnnouncePort(announcePort),
+      FAnnounceOnNetworks(announceOnNetworks) {
   QObject::connect(FServer.get(), &QTcpServer::newConnection, FServer.get(), [this] { Accept(); });
 }
 
@@ -41,6 +46,7 @@ bool TArServerSocket::Open(int port) {
 void TArServerSocket::Close() {
   ++FSession;
   FServer->close();
+  Announce({});
   while (!FConnections.empty()) Release(FConnections.begin()->first);
 }
 
@@ -74,6 +80,56 @@ std::string TArServerSocket::LocalAddress() const {
   }
   return address.toStdString();
 }
+
+void TArServerSocket::SetDeadline(TAcgConnection connection, int milliseconds) {
+  if (FConnections.find(connection) == FConnections.end()) return;
+  QTimer*& timer = FDeadlines[connection];
+  if (timer == nullptr) {
+    timer = new QTimer(FServer.get());
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, FServer.get(), [this, connection] {
+      if (OnDeadline) OnDeadline(connection);
+    });
+  }
+  if (milliseconds > 0)
+    timer->start(milliseconds);
+  else
+    timer->stop();
+}
+
+void TArServerSocket::Announce(std::string_view notice) {
+  FNotice = QByteArray::fromStdString(ToWire(notice));
+  if (FNotice.isEmpty() || FAnnouncePort == 0) {
+    if (FAnnounceTimer) FAnnounceTimer->stop();
+    return;
+  }
+  if (!FAnnouncer) {
+    FAnnouncer = new QUdpSocket(FServer.get());
+    FAnnounceTimer = new QTimer(FServer.get());
+    QObject::connect(FAnnounceTimer, &QTimer::timeout, FServer.get(), [this] { SendNotice(); });
+  }
+  // A change is heard at once; the repeats are for players who start looking later.
+  SendNotice();
+  FAnnounceTimer->start(AnnounceEveryMs);
+}
+
+void TArServerSocket::SendNotice() {
+  if (FNotice.isEmpty() || FAnnouncePort < 1 || FAnnouncePort > HighestPort) return;
+  const auto port = static_cast<quint16>(FAnnouncePort);
+  FAnnouncer->writeDatagram(FNotice, QHostAddress(QHostAddress::LocalHost), port);
+  if (!FAnnounceOnNetworks) return;
+  for (const QNetworkInterface& network : QNetworkInterface::allInterfaces()) {
+    const auto flags = network.flags();
+    if (!flags.testFlag(QNetworkInterface::IsUp) ||
+        !flags.testFlag(QNetworkInterface::CanBroadcast))
+      continue;
+    for (const QNetworkAddressEntry& entry : network.addressEntries()) {
+      if (!entry.broadcast().isNull()) FAnnouncer->writeDatagram(FNotice, entry.broadcast(), port);
+    }
+  }
+}
+
+std::string TArServerSocket::HostName() const { return QHostInfo::localHostName().toStdString(); }
 
 int TArServerSocket::Port() const { return Active() ? FServer->serverPort() : 0; }
 
@@ -124,6 +180,12 @@ bool TArServerSocket::Release(TAcgConnection connection) {
   if (found == FConnections.end()) return false;
   QTcpSocket* socket = found->second;
   FConnections.erase(found);
+  if (const auto deadline = FDeadlines.find(connection); deadline != FDeadlines.end()) {
+    // It may be the timer whose time-out is running now.
+    deadline->second->stop();
+    deadline->second->deleteLater();
+    FDeadlines.erase(deadline);
+  }
   // Our own close must not come back as the peer's.
   QObject::disconnect(socket, nullptr, FServer.get(), nullptr);
   CloseSocket(socket);

@@ -8,10 +8,13 @@
 #include <memory>
 
 #include "core/uAcgSockets.h"
+#include "core/uAcgTableNotice.h"
 #include "net/uArDeleteLater.h"
 
 class QTcpServer;
 class QTcpSocket;
+class QTimer;
+class QUdpSocket;
 
 namespace zelvar {
 
@@ -20,7 +23,9 @@ class TArServerSocket final : public TAcgServerSocket {
   // A client that reads nothing would let the messages queued for it grow without end.
   static constexpr qint64 MaxUnsentBytes = qint64{8} << 20;
 
-  TArServerSocket();
+  // The table's notice goes to that port on loopback, and on every network of the machine
+  // unless told otherwise; port 0 announces nothing.
+  explicit TArServerSocket(int announcePort = DiscoveryPort, bool announceOnNetworks = true);
   ~TArServerSocket() override;
   TArServerSocket(const TArServerSocket&) = delete;
   TArServerSocket& operator=(const TArServerSocket&) = delete;
@@ -36,6 +41,9 @@ class TArServerSocket final : public TAcgServerSocket {
   void Disconnect(TAcgConnection connection) override;
   // The last IPv4 address of the machine other than loopback, else 127.0.0.1.
   std::string LocalAddress() const override;
+  void SetDeadline(TAcgConnection connection, int milliseconds) override;
+  void Announce(std::string_view notice) override;
+  std::string HostName() const override;
   // The port listened on; 0 while closed.
   int Port() const;
 
@@ -46,9 +54,16 @@ class TArServerSocket final : public TAcgServerSocket {
   void PeerClosed(TAcgConnection connection);
   // Closes the connection's socket without raising anything; false when it is not open.
   bool Release(TAcgConnection connection);
+  void SendNotice();
 
   std::unique_ptr<QTcpServer, TDeleteLater> FServer;
   std::map<TAcgConnection, QTcpSocket*> FConnections;
+  std::map<TAcgConnection, QTimer*> FDeadlines;
+  int FAnnouncePort;
+  bool FAnnounceOnNetworks;
+  QUdpSocket* FAnnouncer = nullptr;  // children of the server, made when first needed
+  QTimer* FAnnounceTimer = nullptr;
+  QByteArray FNotice;
   TAcgConnection FNextConnection = 1;
   // Counts Close(): a disconnect still waiting for the event loop belongs to an older session.
   std::uint64_t FSession = 0;

@@ -3,7 +3,9 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,6 +63,24 @@ TfrmJoinConnection::TfrmJoinConnection(bool internet, QWidget* parent)
   SetSeatNames(QStringLiteral("East"), QStringLiteral("North"), QStringLiteral("West"));
   panel->addWidget(PlayerSelectGroup);
 
+  GamesLabel = new QLabel(this);
+  GamesLabel->setObjectName(QStringLiteral("GamesLabel"));
+  GamesList = new QListWidget(this);
+  GamesList->setObjectName(QStringLiteral("GamesList"));
+  GamesList->setFixedHeight(4 * GamesList->fontMetrics().height() + 12);
+  // A long line is cut at its end rather than scrolled; its tip shows it whole.
+  GamesList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  GamesList->setTextElideMode(Qt::ElideRight);
+  GamesLabel->setBuddy(GamesList);
+  // Tab stops at the list only when it lists something.
+  GamesList->setFocusPolicy(Qt::NoFocus);
+  connect(GamesList, &QListWidget::currentRowChanged, this, [this](int row) { TableChosen(row); });
+  connect(GamesList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+  GamesLabel->setVisible(!internet);
+  GamesList->setVisible(!internet);
+  panel->addWidget(GamesLabel);
+  panel->addWidget(GamesList);
+
   ServerEdit = MakeConnectionEdit(this);
   ServerEdit->setObjectName(QStringLiteral("ServerEdit"));
   panel->addWidget(ServerEdit);
@@ -76,7 +96,8 @@ TfrmJoinConnection::TfrmJoinConnection(bool internet, QWidget* parent)
   setTabOrder(PasswordEdit->Edit(), EastRadio);
   setTabOrder(EastRadio, NorthRadio);
   setTabOrder(NorthRadio, WestRadio);
-  setTabOrder(WestRadio, ServerEdit->Edit());
+  setTabOrder(WestRadio, GamesList);
+  setTabOrder(GamesList, ServerEdit->Edit());
   setTabOrder(ServerEdit->Edit(), JoinButton);
   setTabOrder(JoinButton, CancelButton);
   ApplyTexts(TJoinConnectionTexts(), layoutDirection());
@@ -101,6 +122,8 @@ void TfrmJoinConnection::ApplyTexts(const TJoinConnectionTexts& texts,
   SetFieldCaption(PasswordEdit, texts.Password);
   PlayerSelectGroup->setTitle(texts.PlayerSelect);
   PlayerSelectGroup->setAccessibleName(texts.PlayerSelect);
+  GamesLabel->setText(texts.Games);
+  GamesList->setAccessibleName(texts.Games);
   SetFieldCaption(ServerEdit, FInternet ? texts.Code : texts.IP);
   SetButtonCaption(JoinButton, texts.Join);
   SetButtonCaption(CancelButton, texts.Cancel);
@@ -129,6 +152,37 @@ QString TfrmJoinConnection::Address() const { return ServerEdit->Text().trimmed(
 void TfrmJoinConnection::SetAddress(const QString& address) { ServerEdit->SetText(address); }
 
 TJoinRequest TfrmJoinConnection::Request() const { return {Password(), SeatIndex(), Address()}; }
+
+void TfrmJoinConnection::SetTables(const QList<TJoinTable>& tables) {
+  const QString chosen =
+      GamesList->currentRow() >= 0 ? FTables.value(GamesList->currentRow()).Address : QString();
+  FTables = tables;
+  const QSignalBlocker quiet(GamesList);
+  GamesList->clear();
+  for (const TJoinTable& table : tables) {
+    GamesList->addItem(table.Label);
+    GamesList->item(GamesList->count() - 1)->setToolTip(table.Label);
+  }
+  GamesList->setFocusPolicy(tables.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+  for (int row = 0; row < tables.size(); ++row) {
+    if (!chosen.isEmpty() && tables[row].Address == chosen) GamesList->setCurrentRow(row);
+  }
+}
+
+void TfrmJoinConnection::TableChosen(int row) {
+  if (row < 0 || row >= FTables.size()) return;
+  const TJoinTable& table = FTables[row];
+  SetAddress(table.Address);
+  // The seat asked for stays when it is free; else the first free one is asked for.
+  const QString digits = QStringLiteral("143");  // East, North, West: the buttons' order
+  if (table.FreeSeats.contains(digits[SeatIndex()])) return;
+  for (int index = EastSeat; index <= WestSeat; ++index) {
+    if (table.FreeSeats.contains(digits[index])) {
+      SetSeatIndex(index);
+      return;
+    }
+  }
+}
 
 void TfrmJoinConnection::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

@@ -4,12 +4,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
 
 class QButtonGroup;
 class QGroupBox;
+class QLabel;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -22,10 +25,18 @@ struct TJoinConnectionTexts {
   QString Caption = QStringLiteral("Join Game");
   QString Password = QStringLiteral("Password");
   QString PlayerSelect = QStringLiteral("Player Select");
+  QString Games = QStringLiteral("Games on the network");
   QString IP = QStringLiteral("IP");
   QString Code = QStringLiteral("Code");
   QString Join = QStringLiteral("Join");
   QString Cancel = QStringLiteral("Cancel");
+};
+
+// A game found on the network, as the list shows it.
+struct TJoinTable {
+  QString Label;
+  QString Address;    // what choosing it puts in the address field
+  QString FreeSeats;  // the free seats by the join request's digits: "1" East, "3" West, "4" North
 };
 
 // What a confirmed join dialog asks for.
@@ -66,12 +77,17 @@ class TfrmJoinConnection : public QDialog {
   QString Address() const;
   void SetAddress(const QString& address);
   TJoinRequest Request() const;
+  // The games found on the network, listed again whenever they change; the one chosen stays
+  // chosen. Choosing one fills in its address and a free seat; a double click joins it.
+  void SetTables(const QList<TJoinTable>& tables);
 
   TArLabelEdit* PasswordEdit;
   QGroupBox* PlayerSelectGroup;
   QRadioButton* EastRadio;
   QRadioButton* NorthRadio;
   QRadioButton* WestRadio;
+  QLabel* GamesLabel;
+  QListWidget* GamesList;    // not shown in the Internet form
   TArLabelEdit* ServerEdit;  // captioned "IP", or "Code" in the Internet form
   QPushButton* JoinButton;
   QPushButton* CancelButton;
@@ -81,9 +97,11 @@ class TfrmJoinConnection : public QDialog {
 
  private:
   QRadioButton* MakeSeatRadio(int seat, const QString& objectName);
+  void TableChosen(int row);
 
   bool FInternet;
   QButtonGroup* FSeats;
+  QList<TJoinTable> FTables;
 };
 
 }  // namespace zelvar

@@ -163,10 +163,15 @@ std::optional<QString> TLag::GameCaption(int typeGames) const {
   return Text(LagProductTitle) + QStringLiteral(" - ") + Text(GameTitles[typeGames]);
 }
 
+QString TLag::GameTitle(int typeGames) const {
+  if (typeGames < 0 || typeGames >= static_cast<int>(GameTitles.size())) return {};
+  return Text(GameTitles[typeGames]);
+}
+
 void TLag::ApplyToManager(TAcgManager& manager) const { manager.IsArabic = IsArabic(); }
 
 std::string TLag::GameText(TAcgText id) const {
-  static constexpr std::array<std::pair<TAcgText, TLagText>, 17> texts{{
+  static constexpr std::array<std::pair<TAcgText, TLagText>, 22> texts{{
       {TAcgText::Club, LagClub},
       {TAcgText::Diamonds, LagDiamonds},
       {TAcgText::Spades, LagSpades},
@@ -184,6 +189,11 @@ std::string TLag::GameText(TAcgText id) const {
       {TAcgText::CommunicationError, LagCommunicationError},
       {TAcgText::MasterLeft, LagMasterLeft},
       {TAcgText::Pass, LagPass},
+      {TAcgText::TableFull, LagTableFull},
+      {TAcgText::WrongPassword, LagWrongPassword},
+      {TAcgText::SeatInUse, LagSeatInUse},
+      {TAcgText::NoSeatInTime, LagNoSeatInTime},
+      {TAcgText::MasterSilent, LagMasterSilent},
   }};
   for (const auto& [game, lag] : texts) {
     if (game == id) return Text(lag).toStdString();

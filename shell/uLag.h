@@ -154,6 +154,13 @@ enum TLagText : std::uint8_t {
   LagPlace,
   LagNoStrongBid,
   LagFullScreen,
+  LagTableFull,
+  LagWrongPassword,
+  LagSeatInUse,
+  LagNoSeatInTime,
+  LagMasterSilent,
+  LagGamesOnNetwork,
+  LagFreeSeats,
   LagTextCount
 };
 
@@ -212,6 +219,8 @@ class TLag {
   TLagTableTexts TableTexts() const;
   // Product title, " - " and the game type's title; no value for a code without a title.
   std::optional<QString> GameCaption(int typeGames) const;
+  // The game's name alone; empty for a code that names none.
+  QString GameTitle(int typeGames) const;
   // The names, messages and Arabic flag the manager shows on the shell's behalf.
   void ApplyToManager(TAcgManager& manager) const;
   // The game's own texts, in the current language.

@@ -88,6 +88,7 @@ void ApplyJoinTexts(const TLag& lag, TfrmJoinConnection& dialog) {
   texts.Caption = lag.Text(LagJoinGame);
   texts.Password = lag.Text(LagPassword);
   texts.PlayerSelect = lag.Text(LagPlayerSelect);
+  texts.Games = lag.Text(LagGamesOnNetwork);
   texts.IP = lag.Text(LagIP);
   texts.Code = lag.Text(LagCode);
   texts.Join = lag.Text(LagJoin);

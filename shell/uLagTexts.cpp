@@ -152,6 +152,13 @@ constexpr std::array<TLagEntry, LagTextCount> LagTable{{
     {LagPlace, "Place", "المركز"},
     {LagNoStrongBid, "No bid of five or more: dealt again", "لا يوجد طلب خمسة أو أكثر: يعاد التوزيع"},
     {LagFullScreen, "Full Screen", "ملء الشاشة"},
+    {LagTableFull, "The table is full", "الطاولة ممتلئة"},
+    {LagWrongPassword, "Wrong password", "كلمة السر خاطئة"},
+    {LagSeatInUse, "That seat is taken", "هذا المقعد محجوز"},
+    {LagNoSeatInTime, "No seat was asked for in time", "لم يُطلب مقعد في الوقت المحدد"},
+    {LagMasterSilent, "The host does not answer; try again", "المضيف لا يجيب؛ حاول مرة أخرى"},
+    {LagGamesOnNetwork, "Games on the network", "الألعاب على الشبكة"},
+    {LagFreeSeats, "%1 free", "%1 شاغر"},
 }};
 // clang-format on
 

@@ -85,10 +85,13 @@ void TfrmMain::WireComponents() {
   m.OnTypeConnectionEvent = [this](TAcgTypeConnection type) {
     UpdateNetworkMenu(type);
     UpdateWebMenu(type);
+    // A client that leaves goes back to its own game's caption.
+    if (type == tcNone) ApplyGameType();
   };
   m.OnStatisticsEvent = [this] { ShowStatistics(); };
   m.OnSoundEvent = [this](TAcgSound sound) { OnSound(sound); };
   m.Turns().OnWaitForSeat = [this](TAcgSeat) { PlaySouthNow(); };
+  WireNetwork();
   FHost.Texts = [this](TAcgText id) { return FLag.GameText(id); };
   FTable->OnNew = [this](QObject*) { StartSelectedGame(); };
   FTable->OnLoad = [this](QObject*) { LoadSavedGame(); };
@@ -190,11 +193,16 @@ void TfrmMain::ApplyLanguage(int requested) {
 }
 
 void TfrmMain::ApplyGameType() {
-  const int code = FReg.ReadTypeGames();
+  // A client plays the master's game, whatever its own settings say.
+  const bool client = FManager->IsClient() && IsGameRunning();
+  const int code = client ? LoadedGameType() : FReg.ReadTypeGames();
   const char* const items[] = {"Tarneeb41Menu", "TarneebCompany41Menu", "TrexMenu",
                                "TrexCompanyMenu", "TarneebCompany63Menu"};
   for (int c = gtTarneeb41; c <= gtTarneeb63; ++c) MenuItem(items[c])->setChecked(c == code);
-  FManager->IsMulti = code == gtTarneeb41Company || code == gtTrexCompany || code == gtTarneeb63;
+  if (!client) {
+    FManager->IsMulti = code == gtTarneeb41Company || code == gtTrexCompany || code == gtTarneeb63;
+    FManager->OfferedGame = code;
+  }
   if (const auto caption = FLag.GameCaption(code)) setWindowTitle(*caption);
   ApplyLevel();
   MenuItem(QStringLiteral("SolitaireMenu"))->setEnabled(false);

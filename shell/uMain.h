@@ -37,6 +37,8 @@ struct TExpertDecision;
 
 class TArSplash;
 struct TJoinRequest;
+struct TJoinTable;
+class TArTableFinder;
 class TArUpdateCheck;
 
 // The table's own size: the scene at one pixel per unit, the window's size when it fits.
@@ -182,6 +184,11 @@ class TfrmMain : public QMainWindow {
   void SetConnectionItems(QAction* create, QAction* join, QAction* refresh,
                           TAcgTypeConnection type);
   int LoadedGameType() const;
+  // Network play: a client's caption and game type follow the master's game.
+  void WireNetwork();
+  void FollowMasterGame();
+  // The games the join dialog lists, from what the finder has heard.
+  QList<TJoinTable> JoinTables(const TArTableFinder& finder) const;
 
   TQtHost FHost;
   std::vector<std::string> FUndo;

@@ -2,6 +2,7 @@
 // roles: that state has no transport.
 #include <array>
 
+#include "net/uArTableFinder.h"
 #include "net/uCreateConnection.h"
 #include "net/uJoinConnection.h"
 #include "shell/uLagDialogs.h"
@@ -16,6 +17,19 @@ constexpr std::array<TAcgSeat, 3> JoinSeats{scEast, scNorth, scWest};
 
 TAcgSeat JoinSeatOf(int index) { return JoinSeats[index >= 0 && index < 3 ? index : 0]; }
 
+constexpr int HighestPort = 65535;
+
+// "address" or "address:port", as a listed game fills the field in; an IPv6 address, with its
+// several colons, names no port.
+std::pair<QString, int> SplitAddress(const QString& text, int defaultPort) {
+  const int colon = text.lastIndexOf(QLatin1Char(':'));
+  if (colon <= 0 || text.count(QLatin1Char(':')) != 1) return {text, defaultPort};
+  bool number = false;
+  const int port = text.mid(colon + 1).toInt(&number);
+  if (!number || port < 1 || port > HighestPort) return {text, defaultPort};
+  return {text.left(colon), port};
+}
+
 }  // namespace
 
 std::optional<QString> TfrmMain::AskCreatePassword() {
@@ -25,9 +39,37 @@ std::optional<QString> TfrmMain::AskCreatePassword() {
   });
 }
 
+QList<TJoinTable> TfrmMain::JoinTables(const TArTableFinder& finder) const {
+  const int port = FReg.ReadPortNetwork();
+  QList<TJoinTable> tables;
+  for (const TArTableSeen& seen : finder.Tables()) {
+    const TAcgTableNotice& notice = seen.Notice;
+    QStringList parts;
+    const QString player = QString::fromStdString(notice.Player);
+    const QString host = QString::fromStdString(notice.Host);
+    parts << (player.isEmpty() ? host
+              : host.isEmpty() ? player
+                               : player + QStringLiteral(" @ ") + host);
+    if (const QString game = FLag.GameTitle(notice.Game); !game.isEmpty()) parts << game;
+    parts << FLag.Text(LagFreeSeats).arg(notice.FreeSeats.size());
+    const QString address = notice.Port == port
+                                ? seen.Address
+                                : seen.Address + QLatin1Char(':') + QString::number(notice.Port);
+    tables.push_back(
+        {parts.join(QStringLiteral(" - ")), address, QString::fromStdString(notice.FreeSeats)});
+  }
+  return tables;
+}
+
 std::optional<TJoinRequest> TfrmMain::AskJoin(bool internet) {
   const TAcgManager& m = *FManager;
+  // The games on the network are listed while the dialog is open.
+  TArTableFinder finder;
   return TfrmJoinConnection::Execute(this, internet, [&](TfrmJoinConnection& dialog) {
+    if (!internet) {
+      finder.OnChanged = [this, &finder, &dialog] { dialog.SetTables(JoinTables(finder)); };
+      finder.Listen();
+    }
     ApplyJoinTexts(FLag, dialog);
     dialog.SetSeatNames(QString::fromStdString(m.GetSeatName(scEast)),
                         QString::fromStdString(m.GetSeatName(scNorth)),
@@ -44,6 +86,7 @@ void TfrmMain::CreateNetworkGame() {
   FReg.WritePasswordNetwork(*password);
   TAcgManager& m = *FManager;
   m.PortConnection = FReg.ReadPortNetwork();
+  m.OfferedGame = FReg.ReadTypeGames();
   m.SetPassword(password->toStdString());
   m.SetStateConnection(scNetwork);
   m.SetTypeConnection(tcMaster);
@@ -60,13 +103,26 @@ void TfrmMain::JoinNetworkGame() {
   if (IsGameRunning()) SaveGameToSettings();
   TAcgManager& m = *FManager;
   m.SetTypePlay(tpStandard);
-  m.PortConnection = FReg.ReadPortNetwork();
+  const auto [address, port] = SplitAddress(request->Address, FReg.ReadPortNetwork());
+  m.PortConnection = port;
   m.SetPassword(request->Password.toStdString());
-  m.SetServerIP(request->Address.toStdString());
+  m.SetServerIP(address.toStdString());
   m.JoinSeat = JoinSeatOf(request->SeatIndex);
+  // The other players see the name this player gave itself.
+  m.PlayerName = FReg.ReadTextSouth().toStdString();
   m.SetStateConnection(scNetwork);
   m.SetTypeConnection(tcClient);
   UpdateNetworkMenu(m.TypeConnection());
+}
+
+void TfrmMain::WireNetwork() {
+  FManager->OnTypePlayEvent = [this](TAcgTypePlay) { FollowMasterGame(); };
+}
+
+void TfrmMain::FollowMasterGame() {
+  if (!FManager->IsClient() || !IsGameRunning()) return;
+  const auto caption = FLag.GameCaption(LoadedGameType());
+  if (caption && *caption != windowTitle()) ApplyGameType();
 }
 
 void TfrmMain::CloseNetworkGame() {

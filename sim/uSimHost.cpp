@@ -45,6 +45,11 @@ std::string EnglishText(TAcgText id) {
     case TAcgText::CommunicationError: return " Communication error ";
     case TAcgText::MasterLeft: return "The host has left the game";
     case TAcgText::Pass: return "Pass";
+    case TAcgText::TableFull: return "The table is full";
+    case TAcgText::WrongPassword: return "Wrong password";
+    case TAcgText::SeatInUse: return "That seat is taken";
+    case TAcgText::NoSeatInTime: return "No seat was asked for in time";
+    case TAcgText::MasterSilent: return "The host does not answer; try again";
   }
   return {};
 }

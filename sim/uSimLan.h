@@ -26,10 +26,12 @@ struct TSimLanSockets {
 
 // Real sockets over the loopback address for the master and its clients. The game layers never
 // see a socket library: the program's network layer supplies this when the LAN mode is linked in.
-TSimLanSockets LoopbackSockets();
-// Runs the program's event loop, calling step after each round of it, until step answers false;
-// an exception from step ends the loop and is thrown on from here.
-void RunEventLoop(const std::function<bool()>& step);
+// The masters announce their tables only when given a port to announce on (the table server).
+TSimLanSockets LoopbackSockets(int announcePort = 0);
+// Runs the program's event loop, calling step after each round of it (or every that many
+// milliseconds), until step answers false; an exception from step ends the loop and is thrown on
+// from here.
+void RunEventLoop(const std::function<bool()>& step, int everyMs = 0);
 
 struct TSimLanStats {
   std::int64_t Updates = 0;  // state texts built and sent to the remote players

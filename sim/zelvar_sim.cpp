@@ -8,8 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "core/uAcgTableNotice.h"
 #include "sim/uSimLan.h"
 #include "sim/uSimRunner.h"
+#include "sim/uSimServe.h"
 #include "sim/uSimTournament.h"
 
 namespace {
@@ -49,7 +51,14 @@ constexpr const char* Usage =
     "  --lan 1..3                 that many remote players play their seats over loopback\n"
     "                             sockets, and every client's table is checked against the\n"
     "                             master's\n"
-    "  --port N                   the first port the LAN mode tries (default 22180)\n"
+    "  --port N                   the first port the LAN mode tries (default 22180), or the\n"
+    "                             port --serve takes joins on (default 2218)\n"
+    "  --serve                    host a table on the local network and keep it open: computer\n"
+    "                             players sit wherever no remote player does, a match starts\n"
+    "                             when a player sits down and again when one ends while a\n"
+    "                             player sits, and joins, leaves and results are printed;\n"
+    "                             --matches N stops it after N matches\n"
+    "  --password PW              the password of the --serve table (default none)\n"
     "  --quiet                    print no summary\n"
     "  --help, --version\n";
 
@@ -62,7 +71,10 @@ struct TCommandLine {
   std::optional<std::uint32_t> Seed;
   bool Quiet = false;
   int Lan = 0;
-  int Port = 22180;
+  std::optional<int> Port;
+  bool Serve = false;
+  bool MatchesGiven = false;
+  std::string Password;
 };
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -154,6 +166,7 @@ TCommandLine Parse(int argc, char** argv) {
       line.Options.RulesMode = ParseCount(value(), 0, 1, "rules mode");
     } else if (arg == "--matches") {
       line.Options.Matches = ParseCount(value(), 1, 100000000, "match count");
+      line.MatchesGiven = true;
     } else if (arg == "--level") {
       line.Options.Level = ParseLevel(value());
     } else if (arg == "--levels") {
@@ -183,6 +196,10 @@ TCommandLine Parse(int argc, char** argv) {
       line.Lan = ParseCount(value(), 1, 3, "remote player count");
     } else if (arg == "--port") {
       line.Port = ParseCount(value(), 1024, 65000, "port");
+    } else if (arg == "--serve") {
+      line.Serve = true;
+    } else if (arg == "--password") {
+      line.Password = value();
     } else if (arg == "--quiet") {
       line.Quiet = true;
     } else {
@@ -190,8 +207,10 @@ TCommandLine Parse(int argc, char** argv) {
     }
   }
   CheckLevels(line.Options);
-  if (line.Lan > 0 && (line.Tournament || line.Options.Level == zelvar::sim::ExpertLevel))
+  if ((line.Lan > 0 || line.Serve) &&
+      (line.Tournament || line.Options.Level == zelvar::sim::ExpertLevel))
     Fail("the LAN mode plays the written levels only");
+  if (line.Lan > 0 && line.Serve) Fail("--lan and --serve do not go together");
   return line;
 }
 
@@ -282,6 +301,28 @@ int Summarise(const TCommandLine& line) {
   return 0;
 }
 
+// How often the table server looks at its table: a person does not notice it, a processor barely.
+constexpr int ServeLookMs = 20;
+
+int Serve(const TCommandLine& line) {
+  zelvar::sim::TSimServe serve(line.Options, zelvar::sim::LoopbackSockets(zelvar::DiscoveryPort),
+                               std::cout);
+  const int port = line.Port.value_or(2218);
+  if (!serve.Open(port, line.Password)) {
+    std::cerr << "zelvar-sim: cannot take joins on port " << port << "\n";
+    return 1;
+  }
+  const int limit = line.MatchesGiven ? line.Options.Matches : 0;
+  try {
+    zelvar::sim::RunEventLoop([&] { return serve.Step(limit); }, ServeLookMs);
+  } catch (const zelvar::sim::TSimBreach& breach) {
+    std::cerr << "zelvar-sim: rule broken in match " << serve.Result().Matches + 1 << ": "
+              << breach.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -290,13 +331,14 @@ int main(int argc, char** argv) {
   if (line.Summarise) return Summarise(line);
   if (line.Seed) zelvar::SetRandomState(*line.Seed);
   if (line.Tournament) return PlayTournament(line);
+  if (line.Serve) return Serve(line);
   if (line.Lan == 0) {
     zelvar::sim::TSimRunner runner(line.Options, std::cout);
     return Play(runner, line);
   }
   zelvar::sim::TSimLan lan(line.Options, line.Lan, zelvar::sim::LoopbackSockets(), std::cout);
   try {
-    lan.Connect(line.Port);
+    lan.Connect(line.Port.value_or(22180));
   } catch (const zelvar::sim::TSimBreach& breach) {
     std::cerr << "zelvar-sim: " << breach.what() << "\n";
     return 1;

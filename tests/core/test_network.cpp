@@ -2,6 +2,8 @@
 // that takes from a state text only what can be true.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <map>
 
 #include "core/uAcgPairs.h"
@@ -100,6 +102,49 @@ TEST_F(Network, ASeatSeesItsHandAndThePlayedCardsAndNothingOfTheOthers) {
   }
   EXPECT_LT(inPlace, 20);
   EXPECT_EQ(m.ViewOrder(scEast), order) << "a player's view stays put through the deal";
+}
+
+TEST_F(Network, AnUpdateBuiltFromChangesSendsWhatTheFilterKeepsOfTheWholeText) {
+  SetRandomState(0);
+  m.SetTypePlay(tpTarneeb);
+  test::DealByHolders(m.Cards, test::DealtHolders);
+  m.LevelDraw = ldPlay;
+  m.CurrentSeat = m.FirstSeat = scEast;
+  const int east = 1;  // a card of East's, played and taken below
+  ASSERT_EQ(m.Cards[east].State, scEast);
+  // Each step changes the table as play does; the first update goes whole.
+  const std::function<void()> steps[] = {
+      [] {},
+      [&] { m.Bids[scEast] = 4; },
+      [&] {
+        m.TrumpSuit = SuitSpade;
+        m.SetStatePlay(spSpades);
+      },
+      [&] {
+        m.Cards[east].State = scCenterEast;
+        m.Cards[east].TrickOrder = 1;
+        m.CurrentSeat = scSouth;
+      },
+      [] {},  // nothing changed: only the pairs sent always
+      [&] {
+        m.Cards[east].State = scTricks;
+        m.Cards[east].FaceDown = true;
+        m.Taken[scEast] = 1;
+        m.CurrentSeat = scEast;
+      },
+  };
+  std::array<TAcgSentTable, ClientSlots + 1> sent{};
+  int step = 0;
+  for (const auto& change : steps) {
+    change();
+    int slot = 1;
+    for (const TAcgSeat seat : {scEast, scWest, scNorth}) {
+      EXPECT_EQ(m.SeatTextUpdate(seat, sent[slot]), m.DiffClientText(m.BuildSeatText(seat), slot))
+          << "step " << step << " seat " << int(seat);
+      ++slot;
+    }
+    ++step;
+  }
 }
 
 TEST_F(Network, TheShuffledDeckAndTheGatheredCardsTravelWithoutFaces) {

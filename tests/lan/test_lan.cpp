@@ -77,17 +77,50 @@ class LanJoin : public ::testing::Test {
   LanJoin() { other.Sockets = LoopbackSockets().Client; }
 };
 
-TEST_F(LanJoin, ATakenSeatAndAWrongPasswordAreRefusedAlike) {
-  const TAcgSeat taken = lan.Client(0).Manager.AssignedSeat;
-  for (const auto& [seat, password] :
-       {std::pair<TAcgSeat, std::string>{taken, ""}, {scNorth, "not the password"}}) {
+TEST_F(LanJoin, ATakenSeatAndAWrongPasswordAreEachToldWhy) {
+  struct TRefusedCase {
+    TAcgSeat Seat;
+    std::string Password;
+    std::string Told;
+  };
+  const TRefusedCase cases[] = {{lan.Client(0).Manager.AssignedSeat, "", "That seat is taken"},
+                                {scNorth, "not the password", "Wrong password"}};
+  for (const auto& c : cases) {
     other.Messages.clear();
-    Join(other, seat, password);
+    Join(other, c.Seat, c.Password);
     EXPECT_FALSE(other.Manager.HasSeat);
     EXPECT_FALSE(other.Manager.IsClient()) << "a refused player closes its connection";
-    EXPECT_EQ(other.Messages, std::vector<std::string>{"User player in the game"});
+    EXPECT_EQ(other.Messages, std::vector<std::string>{c.Told});
   }
   EXPECT_FALSE(lan.Master().IsRemoteSeat(scNorth));
+  const auto& held = lan.Master().Clients;
+  PumpUntil([&] {
+    return std::count_if(held.begin() + 1, held.end(),
+                         [](const TAcgClient& c) { return c.Connected; }) == 1;
+  });
+}
+
+TEST_F(LanJoin, APlayersOwnNameShowsAtItsSeatForEveryoneAndGoesWithIt) {
+  TAcgManager& master = lan.Master();
+  const TAcgManager& first = lan.Client(0).Manager;
+  const std::string firstSeatName = master.GetSeatName(first.AssignedSeat);
+  // Blanks, markers, ";" and a line break are taken out; the rest travels as it is.
+  other.Manager.PlayerName = "  Layla ;" + std::string(ClearMarker) + "\n";
+  Join(other, scNorth, "");
+  ASSERT_TRUE(other.Manager.HasSeat);
+  EXPECT_EQ(master.GetSeatName(scNorth), "Layla");
+  EXPECT_EQ(master.GetSeatName(first.AssignedSeat), firstSeatName)
+      << "a player that sends no name keeps the seat's name";
+  PumpUntil([&] { return first.GetSeatName(scNorth) == "Layla"; });
+  PumpUntil([&] { return other.Manager.GetSeatName(scNorth) == "Layla"; });
+  // The host renaming its seats (its options applied) does not rename a player who sits there.
+  master.SetSeatName(scNorth, "Fadi");
+  EXPECT_EQ(master.GetSeatName(scNorth), "Layla");
+
+  other.Manager.CloseConnection();
+  PumpUntil([&] { return !master.IsRemoteSeat(scNorth); });
+  EXPECT_EQ(master.GetSeatName(scNorth), "Fadi") << "the seat's own name comes back";
+  PumpUntil([&] { return first.GetSeatName(scNorth) == "Fadi"; });
 }
 
 TEST_F(LanJoin, EmptyPasswordsMatchAndAnArabicOneTravels) {

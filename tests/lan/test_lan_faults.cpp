@@ -150,33 +150,66 @@ std::string JoinRequest(const TAcgManager& master, char seatDigit) {
   return "Zelvar_ZizuRerer=01;03=" + WirePassword(master.Password()) + "55" + seatDigit + ";";
 }
 
-TEST(LanFaults, ASilentPeerHoldsASlotAndAFourthConnectionIsNeverHeard) {
+TEST(LanFaults, IdleConnectionsAreClosedAFourthIsToldTheTableIsFullAndAPlayerThenJoins) {
   std::ostringstream trace;
-  TSimLan lan(Options(TSimGame::Tarneeb63), 2, sim::LoopbackSockets(), trace);
+  TSimLan lan(Options(TSimGame::Tarneeb63), 1, sim::LoopbackSockets(), trace);
   lan.Connect(FirstPort());
   StepToTheEnd(lan);
   TAcgManager& master = lan.Master();
+  master.GreetingLimit = 300;
+  master.SeatLimit = 600;
   const int port = master.PortConnection;
-  auto silent = std::make_unique<TRawPeer>(port);
-  PumpUntil([&] { return ConnectedSlots(master) == 3; });
-  // North is free and the password right, but this connection has no slot.
+  // One says nothing, one greets and asks for no seat: together with the seated player they
+  // hold every slot.
+  TRawPeer silent(port);
+  TRawPeer greeter(port);
+  greeter.Send("Zelvar_ZizuRerer=01;");
+  PumpUntil([&] { return ConnectedSlots(master) == 3 && greeter.Received.contains("Zelvar"); });
+
+  // North is free and the password right, but there is no slot: the player is told and let go.
   TRawPeer fourth(port);
   fourth.Send(JoinRequest(master, '4'));
-
-  lan.PlayMatches(1);
-  StepToTheEnd(lan);
-  EXPECT_EQ(lan.Result().Matches, 1) << "nothing the two peers do holds up the match";
+  PumpUntil([&] { return fourth.Socket.state() == QAbstractSocket::UnconnectedState; });
+  EXPECT_TRUE(fourth.Received.startsWith("70=1;56=01;" + Delimiter)) << fourth.Received.data();
   EXPECT_FALSE(master.IsRemoteSeat(scNorth));
-  EXPECT_TRUE(fourth.Received.isEmpty()) << "nothing is sent to a connection without a slot";
-  EXPECT_EQ(fourth.Socket.state(), QAbstractSocket::ConnectedState);
 
-  // The silent peer leaving frees its slot for a player who asks properly.
-  silent.reset();
-  PumpUntil([&] { return ConnectedSlots(master) == 2; });
+  // Past their limits the silent one goes without a word, the greeter told why.
+  PumpUntil([&] { return silent.Socket.state() == QAbstractSocket::UnconnectedState; });
+  EXPECT_FALSE(silent.Received.contains("56=01;")) << "only the match block reached it";
+  PumpUntil([&] { return greeter.Socket.state() == QAbstractSocket::UnconnectedState; });
+  EXPECT_TRUE(greeter.Received.contains("70=4;56=01;")) << greeter.Received.data();
+  PumpUntil([&] { return ConnectedSlots(master) == 1; });
+  EXPECT_TRUE(master.IsRemoteSeat(lan.Client(0).Manager.AssignedSeat))
+      << "a seated player who stays silent keeps the seat";
+
   TRawPeer late(port);
   late.Send(JoinRequest(master, '4'));
   PumpUntil([&] { return master.IsRemoteSeat(scNorth); });
   PumpUntil([&] { return late.Received.contains("37=4;"); });
+}
+
+TEST(LanFaults, AMasterThatNeverAnswersIsGivenUpAndThePlayerMayTryAgain) {
+  QTcpServer mute;
+  ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+  sim::TSimLanClient player(3);
+  player.Sockets = sim::LoopbackSockets().Client;
+  TAcgManager& m = player.Manager;
+  m.AnswerLimit = 200;
+  m.PortConnection = mute.serverPort();
+  m.JoinSeat = scNorth;
+  m.SetTypeConnection(tcClient);
+  PumpUntil([&] { return !m.IsClient(); });
+  EXPECT_EQ(player.Messages, std::vector<std::string>{"The host does not answer; try again"});
+  EXPECT_FALSE(m.HasSeat);
+
+  // The next try reaches a real master.
+  std::ostringstream trace;
+  TSimLan lan(Options(TSimGame::Trex), 1, sim::LoopbackSockets(), trace);
+  lan.Connect(FirstPort() + 3);
+  StepToTheEnd(lan);
+  m.PortConnection = lan.Master().PortConnection;
+  m.SetTypeConnection(tcClient);
+  PumpUntil([&] { return m.HasSeat; });
 }
 
 class LanSeatedPeer : public SeatedPeerTest {};

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -110,6 +111,29 @@ TEST(JoinDialog, EnterJoinsWithWhatWasAskedFor) {
   WhenUp<TfrmJoinConnection>(
       [](TfrmJoinConnection& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
   EXPECT_FALSE(TfrmJoinConnection::Execute(nullptr, true).has_value());
+}
+
+TEST(JoinDialog, ChoosingAListedGameFillsItsAddressAndAFreeSeat) {
+  TfrmJoinConnection dialog;
+  dialog.SetSeatIndex(TfrmJoinConnection::NorthSeat);
+  const QList<TJoinTable> tables{
+      {QStringLiteral("Karim @ den - Trex"), QStringLiteral("10.0.0.7"), QStringLiteral("134")},
+      {QStringLiteral("Maya @ attic - Tarneeb 63"), QStringLiteral("10.0.0.9:2300"),
+       QStringLiteral("3")}};
+  dialog.SetTables(tables);
+  ASSERT_EQ(dialog.GamesList->count(), 2);
+  dialog.GamesList->setCurrentRow(0);
+  EXPECT_EQ(dialog.Address(), QStringLiteral("10.0.0.7"));
+  EXPECT_EQ(dialog.SeatIndex(), TfrmJoinConnection::NorthSeat) << "a free seat asked for stays";
+  dialog.GamesList->setCurrentRow(1);
+  EXPECT_EQ(dialog.Address(), QStringLiteral("10.0.0.9:2300"));
+  EXPECT_EQ(dialog.SeatIndex(), TfrmJoinConnection::WestSeat) << "the only free seat";
+
+  // Heard again, the list keeps the game chosen and the address typed after it.
+  dialog.SetAddress(QStringLiteral("10.0.0.99"));
+  dialog.SetTables({tables[1], tables[0]});
+  EXPECT_EQ(dialog.GamesList->currentRow(), 0);
+  EXPECT_EQ(dialog.Address(), QStringLiteral("10.0.0.99"));
 }
 
 TEST(JoinDialog, TabVisitsPasswordChosenSeatServerAndButtons) {

@@ -347,6 +347,21 @@ TEST_F(MainWindow, ConnectionMenusFollowTheConnection) {
   EXPECT_FALSE(item("JoinWebMenu")->isEnabled());
 }
 
+TEST_F(MainWindow, AClientsCaptionFollowsTheMastersGameAndComesBackWhenItLeaves) {
+  TAcgManager& m = window->Manager();
+  // The Internet state opens no socket: the master's messages are handed in as they arrive.
+  m.SetStateConnection(scWeb);
+  m.SetTypeConnection(tcClient);
+  m.HandleMasterMessage("68=-1;69=-1;32=" + std::to_string(tpTarneeb) + ";04=06;");
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Zelvar Card Games  - Tarneeb 63 Company"));
+  EXPECT_TRUE(window->MenuItem(QStringLiteral("TarneebCompany63Menu"))->isChecked());
+  m.CloseConnection();
+  m.SetTypePlay(tpStandard);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Zelvar Card Games  - Trex Company"))
+      << "the person's own game type is kept in the settings";
+  EXPECT_TRUE(window->MenuItem(QStringLiteral("TrexCompanyMenu"))->isChecked());
+}
+
 // A whole deal without a mouse: the start page, the cut and every card of South by keys.
 TEST_F(MainWindow, ADealIsPlayedWithTheKeyboardAlone) {
   TAcgManager& m = window->Manager();
