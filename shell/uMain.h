@@ -77,6 +77,9 @@ class TfrmMain : public QMainWindow {
   // A menu item by its name ("NewMenu", "Level3Menu"...), for tests and the language module.
   QAction* MenuItem(const QString& name) const;
   bool StartUpDone() const { return FStartUpDone; }
+  // The record of matches played and won, by game type and level, kept in the settings.
+  void RecordMatch(const std::string& winnerText);
+  QStringList RecordLines() const;
   // How long a deal's summary stands on the table at most; 0 shows none.
   int DealSummaryMilliseconds = TfrmDealSummary::ShowMilliseconds;
   bool IsGameRunning() const;
@@ -161,9 +164,7 @@ class TfrmMain : public QMainWindow {
   // How the match went for the person's seat, or side in a partnership game.
   TOwnResult OwnResultOf(const std::string& winnerText) const;
   QString VerdictOf(const std::string& winnerText) const;
-  // The record of matches played and won, by game type and level, kept in the settings.
-  void RecordMatch(const std::string& winnerText);
-  QStringList RecordLines() const;
+
   expert::TExpertBudget ExpertBudget() const;
   const expert::TExpertSeats& ExpertOfGame() const;
   // The person's own choice may be advised: not on a client, whose table holds no hands.

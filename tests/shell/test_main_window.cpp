@@ -552,6 +552,25 @@ TEST_F(MainWindow, ArabicMenuShortcutsStandClearOfTheEdge) {
 
 // The Expert is a sixth level: stored as 6, checked again after a restart, and it takes every
 // computer seat of both games; an older level keeps its own item and leaves the seats alone.
+// Each finished match counts in the record of its game type and level, and the record is still
+// there after a restart; a partnership counts the person's side.
+TEST_F(MainWindow, TheRecordOfMatchesComesBackAfterARestart) {
+  window->MenuItem(QStringLiteral("TrexMenu"))->trigger();
+  window->MenuItem(QStringLiteral("Level3Menu"))->trigger();
+  window->RecordMatch("Walid");  // South
+  window->RecordMatch("Karim");
+  window->RecordMatch("\u062a\u0639\u0627\u062f\u0644");  // a draw
+  window->MenuItem(QStringLiteral("TrexCompanyMenu"))->trigger();
+  window->Manager().IsMulti = true;
+  window->RecordMatch("Fadi");  // South's partner
+  Restart();
+  EXPECT_EQ(window->Reg().ReadMatchesPlayed(gtTrex, 3), 3);
+  EXPECT_EQ(window->Reg().ReadMatchesWon(gtTrex, 3), 1);
+  EXPECT_EQ(window->Reg().ReadMatchesWon(gtTrexCompany, 3), 1);
+  EXPECT_EQ(window->RecordLines(), (QStringList{"Trex, Level 3: Played 3, Won 1",
+                                                "Trex Company, Level 3: Played 1, Won 1"}));
+}
+
 TEST_F(MainWindow, TheExpertLevelIsStoredAndComesBackAfterARestart) {
   QAction* expert = window->MenuItem(QStringLiteral("Level6Menu"));
   ASSERT_NE(expert, nullptr);
