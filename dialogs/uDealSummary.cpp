@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "controls/uAcgPanel.h"
 
@@ -166,7 +167,8 @@ bool TfrmDealSummary::event(QEvent* event) {
 void TfrmDealSummary::mousePressEvent(QMouseEvent*) { Dismiss(); }
 void TfrmDealSummary::keyPressEvent(QKeyEvent*) { Dismiss(); }
 
-TTableNotice::TTableNotice(const QString& text, bool arabic, QWidget* table) : QFrame(table) {
+TTableNotice::TTableNotice(const QString& text, bool arabic, QWidget* table, double share)
+    : QFrame(table) {
   setObjectName(QStringLiteral("TableNotice"));
   setStyleSheet(QString::fromLatin1(PanelStyle));
   setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
@@ -177,7 +179,8 @@ TTableNotice::TTableNotice(const QString& text, bool arabic, QWidget* table) : Q
   FText->setProperty("role", "title");
   column->addWidget(FText);
   adjustSize();
-  move((table->width() - width()) / 2, (table->height() - height()) / 2);
+  const int top = static_cast<int>(table->height() * share) - height() / 2;
+  move((table->width() - width()) / 2, std::clamp(top, 0, std::max(0, table->height() - height())));
   show();
   raise();
   QTimer::singleShot(ShowMilliseconds, this, &QObject::deleteLater);

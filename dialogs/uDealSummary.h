@@ -60,14 +60,15 @@ class TfrmDealSummary : public QFrame {
   QTimer FTimer;
 };
 
-// A line of text over the middle of the table for a moment; the game goes on beneath it.
+// A line of text over the table for a moment, centred across it at a height given as a share
+// of the table's (the middle by default); the game goes on beneath it.
 class TTableNotice : public QFrame {
   Q_OBJECT
 
  public:
   static constexpr int ShowMilliseconds = 2500;
 
-  TTableNotice(const QString& text, bool arabic, QWidget* table);
+  TTableNotice(const QString& text, bool arabic, QWidget* table, double share = 0.5);
   QLabel* Text() const { return FText; }
 
  private:

@@ -77,6 +77,9 @@ void TfrmMain::ShowHint() {
 
 namespace {
 
+// A share of the table's height: the strip below South's hand, clear of the trick in the centre.
+constexpr double HintNoticeHeight = 0.92;
+
 QString MoveName(int bit, const QString& passWord) {
   if (bit < 0) return passWord;
   static const char* const ranks[] = {"2", "3",  "4", "5", "6", "7", "8",
@@ -102,7 +105,7 @@ void TfrmMain::ShowHintReasons(const expert::TExpertDecision& decision) {
   }
   auto* notice =
       new TTableNotice(FLag.Text(LagHintWhy) + QLatin1Char(' ') + parts.join(QStringLiteral(" · ")),
-                       FLag.IsArabic(), FTable);
+                       FLag.IsArabic(), FTable, HintNoticeHeight);
   notice->setObjectName(QStringLiteral("HintNotice"));
 }
 
