@@ -18,6 +18,14 @@ void PlacesFromPoints(TAcgDealSummary& summary) {
 
 }  // namespace
 
+TAcgSeat WinnerSeatOf(const TAcgManager& m, std::string_view winnerText) {
+  if (winnerText == DrawWinnerText) return 0;
+  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
+    if (m.GetSeatName(seat) == winnerText) return seat;
+  }
+  return 0;
+}
+
 TAcgSeat TrickTaker(const TAcgManager& m) {
   if (m.LevelDraw != ldPlay || m.StatePlay() == spTrex) return 0;
   const TAcgManager::TAcgTrickCards trick = m.GetTrickCards();

@@ -26,6 +26,12 @@ struct TAcgDealSummary {
 // The deal the manager has just counted.
 TAcgDealSummary DealSummaryOf(const TAcgManager& manager);
 
+// The winner text of a drawn match, in either language.
+inline constexpr std::string_view DrawWinnerText = "تعادل";
+// The seat a match's winner text names: the first seat of that name; 0 for a draw or a name no
+// seat has. The winner is announced by name, as a network client hears it too.
+TAcgSeat WinnerSeatOf(const TAcgManager& manager, std::string_view winnerText);
+
 // The seat the table waits for: the cutter during the cut, the owner or bidder while the contract
 // is chosen, the seat to play; 0 while the deck is dealt, between deals, and while a complete
 // trick stays in the centre (its taker is marked instead).

@@ -87,7 +87,9 @@ std::vector<QStringList> ScoreRows(const TAcgDealSummary& s, const TScoreTexts& 
 TfrmDealSummary::TfrmDealSummary(const TAcgDealSummary& summary, const TScoreTexts& texts,
                                  bool arabic, std::function<void()> closed, QWidget* table,
                                  int milliseconds)
-    : QFrame(table), FClosed(std::move(closed)) {
+    : QFrame(table),
+      FClosed(std::move(closed)),
+      FGrid(ScoreRows(summary, texts, true), summary.Partners, CellSpacing, this) {
   setObjectName(QStringLiteral("DealSummary"));
   setStyleSheet(QString::fromLatin1(PanelStyle));
   setLayoutDirection(arabic ? Qt::RightToLeft : Qt::LeftToRight);
@@ -100,25 +102,7 @@ TfrmDealSummary::TfrmDealSummary(const TAcgDealSummary& summary, const TScoreTex
   QLabel* heading = MakeAcgLabel(title, TAcgDialogLook::TitlePointSize, true, this);
   heading->setProperty("role", "title");
   column->addWidget(heading);
-  auto* grid = new QGridLayout;
-  grid->setHorizontalSpacing(CellSpacing);
-  const std::vector<QStringList> rows = ScoreRows(summary, texts, true);
-  const int partnerSeatRow = 3;  // in a side's three rows, the side's own comes last
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    std::vector<QLabel*> cells;
-    const bool head = r == 0;
-    const bool side = summary.Partners && !head && r % partnerSeatRow == 0;
-    for (int c = 0; c < rows[r].size(); ++c) {
-      QLabel* cell = MakeAcgLabel(rows[r][c], TAcgDialogLook::TextPointSize, head || side, this);
-      cell->setAlignment(c <= 1 ? Qt::AlignLeading | Qt::AlignVCenter : Qt::AlignCenter);
-      if (head) cell->setProperty("role", "head");
-      if (side) cell->setProperty("role", "side");
-      grid->addWidget(cell, static_cast<int>(r), c);
-      cells.push_back(cell);
-    }
-    FCells.push_back(cells);
-  }
-  column->addLayout(grid);
+  column->addLayout(FGrid.Layout());
   connect(&FTimer, &QTimer::timeout, this, &TfrmDealSummary::Dismiss);
   FTimer.setSingleShot(true);
   FTimer.start(milliseconds);
@@ -130,7 +114,28 @@ TfrmDealSummary::TfrmDealSummary(const TAcgDealSummary& summary, const TScoreTex
 
 TfrmDealSummary::~TfrmDealSummary() = default;
 
-QLabel* TfrmDealSummary::Cell(int row, int column) const {
+TScoreGrid::TScoreGrid(const std::vector<QStringList>& rows, bool sides, int spacing,
+                       QWidget* parent)
+    : FLayout(new QGridLayout) {
+  FLayout->setHorizontalSpacing(spacing);
+  const std::size_t sideRow = 3;  // in a side's three rows, the side's own comes last
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const bool head = r == 0;
+    const bool side = sides && !head && r % sideRow == 0;
+    std::vector<QLabel*> cells;
+    for (int c = 0; c < rows[r].size(); ++c) {
+      QLabel* cell = MakeAcgLabel(rows[r][c], TAcgDialogLook::TextPointSize, head || side, parent);
+      cell->setAlignment(c <= 1 ? Qt::AlignLeading | Qt::AlignVCenter : Qt::AlignCenter);
+      if (head) cell->setProperty("role", "head");
+      if (side) cell->setProperty("role", "side");
+      FLayout->addWidget(cell, static_cast<int>(r), c);
+      cells.push_back(cell);
+    }
+    FCells.push_back(cells);
+  }
+}
+
+QLabel* TScoreGrid::Cell(int row, int column) const {
   if (row < 0 || row >= Rows()) return nullptr;
   const auto& cells = FCells[static_cast<std::size_t>(row)];
   return column >= 0 && column < static_cast<int>(cells.size())

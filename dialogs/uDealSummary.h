@@ -13,6 +13,7 @@
 
 #include "core/uAcgSummary.h"
 
+class QGridLayout;
 class QLabel;
 
 namespace zelvar {
@@ -30,6 +31,21 @@ struct TScoreTexts {
 std::vector<QStringList> ScoreRows(const TAcgDealSummary& summary, const TScoreTexts& texts,
                                    bool deal);
 
+// The score rows as labels in a grid for a panel to hold: the seats and names read from the
+// reading edge, the figures centred, the title row in bold; with sides set, each side's row of a
+// partnership game in bold too. Roles "head" and "side" let a panel colour them.
+class TScoreGrid {
+ public:
+  TScoreGrid(const std::vector<QStringList>& rows, bool sides, int spacing, QWidget* parent);
+  QGridLayout* Layout() const { return FLayout; }
+  QLabel* Cell(int row, int column) const;
+  int Rows() const { return static_cast<int>(FCells.size()); }
+
+ private:
+  QGridLayout* FLayout;
+  std::vector<std::vector<QLabel*>> FCells;
+};
+
 // The deal summary over the table: closes at a click, at any key, or after a few seconds, and
 // then runs closed once.
 class TfrmDealSummary : public QFrame {
@@ -44,8 +60,8 @@ class TfrmDealSummary : public QFrame {
   ~TfrmDealSummary() override;
 
   void Dismiss();
-  QLabel* Cell(int row, int column) const;
-  int Rows() const { return static_cast<int>(FCells.size()); }
+  QLabel* Cell(int row, int column) const { return FGrid.Cell(row, column); }
+  int Rows() const { return FGrid.Rows(); }
 
  protected:
   bool event(QEvent* event) override;
@@ -56,7 +72,7 @@ class TfrmDealSummary : public QFrame {
   void Place();
 
   std::function<void()> FClosed;
-  std::vector<std::vector<QLabel*>> FCells;
+  TScoreGrid FGrid;
   QTimer FTimer;
 };
 

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "dialogs/uAcgMessage.h"
+#include "dialogs/uDealSummary.h"
 
 namespace zelvar {
 
@@ -133,6 +134,8 @@ TfrmWinner::TfrmWinner(const QString& text, bool arabic, std::function<void()> o
   panel->addLayout(buttons);
 }
 
+TfrmWinner::~TfrmWinner() = default;
+
 void TfrmWinner::SetDetails(const TWinnerDetails& details) {
   const int at = FPanel->indexOf(FNameLabel) + 1;
   if (!details.Verdict.isEmpty()) {
@@ -142,20 +145,9 @@ void TfrmWinner::SetDetails(const TWinnerDetails& details) {
     FPanel->insertWidget(at, FVerdictLabel);
   }
   if (!details.Scores.empty()) {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(TAcgDialogLook::PanelSpacing);
-    for (std::size_t r = 0; r < details.Scores.size(); ++r) {
-      std::vector<QLabel*> cells;
-      for (int c = 0; c < details.Scores[r].size(); ++c) {
-        QLabel* cell =
-            MakeAcgLabel(details.Scores[r][c], TAcgDialogLook::TextPointSize, r == 0, this);
-        cell->setAlignment(c <= 1 ? Qt::AlignLeading | Qt::AlignVCenter : Qt::AlignCenter);
-        grid->addWidget(cell, static_cast<int>(r), c);
-        cells.push_back(cell);
-      }
-      FScoreCells.push_back(cells);
-    }
-    FPanel->insertLayout(at + (FVerdictLabel ? 1 : 0), grid);
+    FScores =
+        std::make_unique<TScoreGrid>(details.Scores, false, TAcgDialogLook::PanelSpacing, this);
+    FPanel->insertLayout(at + (FVerdictLabel ? 1 : 0), FScores->Layout());
   }
   if (details.OnNewMatch) {
     FNewMatchButton = MakeAcgButton(details.NewMatchCaption, this);
@@ -170,11 +162,7 @@ void TfrmWinner::SetDetails(const TWinnerDetails& details) {
 }
 
 QLabel* TfrmWinner::ScoreCell(int row, int column) const {
-  if (row < 0 || row >= static_cast<int>(FScoreCells.size())) return nullptr;
-  const auto& cells = FScoreCells[static_cast<std::size_t>(row)];
-  return column >= 0 && column < static_cast<int>(cells.size())
-             ? cells[static_cast<std::size_t>(column)]
-             : nullptr;
+  return FScores ? FScores->Cell(row, column) : nullptr;
 }
 
 void TfrmWinner::showEvent(QShowEvent* event) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QHBoxLayout;
@@ -14,6 +15,8 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace zelvar {
+
+class TScoreGrid;
 
 // Stand-in for the program's winner picture until the picture resources arrive: a gold cup
 // before two fanned cards, side x side pixels on a transparent ground.
@@ -39,6 +42,7 @@ class TfrmWinner : public QDialog {
 
   TfrmWinner(const QString& text, bool arabic, std::function<void()> onStatistics,
              QWidget* parent = nullptr);
+  ~TfrmWinner() override;
 
   // Adds the verdict, the final scores and the New match button.
   void SetDetails(const TWinnerDetails& details);
@@ -66,7 +70,7 @@ class TfrmWinner : public QDialog {
   QPushButton* FStatisticsButton;
   QPushButton* FNewMatchButton = nullptr;
   QLabel* FVerdictLabel = nullptr;
-  std::vector<std::vector<QLabel*>> FScoreCells;
+  std::unique_ptr<TScoreGrid> FScores;
   QVBoxLayout* FPanel;
   QHBoxLayout* FButtons;
   bool FClosed = false;

@@ -7,39 +7,10 @@
 
 namespace zelvar {
 
-namespace {
-
-constexpr char DrawText[] = "تعادل";  // the winner text of a drawn match, in either language
-
-TLagText KingdomText(TAcgStatePlay contract) {
-  switch (contract) {
-    case spKing: return LagHeartKing;
-    case spQueen: return LagQueens;
-    case spDiamonds: return LagDiamonds;
-    case spCollection: return LagCollection;
-    default: return LagTrex;
-  }
-}
-
-TLagText SuitText(TAcgStatePlay trump) {
-  switch (trump) {
-    case spClub: return LagClub;
-    case spDiam: return LagDiamonds;
-    case spSpades: return LagSpades;
-    default: return LagHearts;
-  }
-}
-
-}  // namespace
-
 TScoreTexts TfrmMain::ScoreTextsOf(const TAcgDealSummary& summary) const {
   TScoreTexts texts;
   texts.Title = FLag.Text(LagDealSummary);
-  if (summary.Type == tpTrex && summary.Contract != spNone) {
-    texts.Contract = FLag.Text(KingdomText(summary.Contract));
-  } else if (summary.Type == tpTarneeb && summary.Contract != spNone) {
-    texts.Contract = FLag.Text(SuitText(summary.Contract));
-  }
+  texts.Contract = QString::fromStdString(FManager->GetPlayName(summary.Contract));
   texts.Player = FLag.Text(LagPlayer);
   texts.Bid = FLag.Text(LagBid);
   texts.Taken = FLag.Text(LagTaken);
@@ -51,14 +22,10 @@ TScoreTexts TfrmMain::ScoreTextsOf(const TAcgDealSummary& summary) const {
   return texts;
 }
 
-// The winner is announced by name, as a network client hears it too.
 TfrmMain::TOwnResult TfrmMain::OwnResultOf(const std::string& winnerText) const {
   const TAcgManager& m = *FManager;
-  if (winnerText == DrawText) return TOwnResult::Draw;
-  TAcgSeat winner = 0;
-  for (TAcgSeat seat = scEast; seat <= scNorth && winner == 0; ++seat) {
-    if (m.GetSeatName(seat) == winnerText) winner = seat;
-  }
+  if (winnerText == DrawWinnerText) return TOwnResult::Draw;
+  const TAcgSeat winner = WinnerSeatOf(m, winnerText);
   const TAcgSeat own = m.HasSeat ? m.AssignedSeat : TAcgSeat{scSouth};
   const bool won = winner == own || (m.IsMulti && winner == PartnerSeat(own));
   return won ? TOwnResult::Won : TOwnResult::Lost;
@@ -84,27 +51,18 @@ void TfrmMain::RecordMatch(const std::string& winnerText) {
 }
 
 QStringList TfrmMain::RecordLines() const {
-  static const struct {
-    int Code;
-    TLagText Name;
-  } types[] = {{gtTarneeb41, LagTarneeb41},
-               {gtTarneeb41Company, LagTarneeb41Company},
-               {gtTarneeb63, LagTarneeb63Company},
-               {gtTrex, LagTrex},
-               {gtTrexCompany, LagTrexCompany}};
   QStringList lines;
-  for (const auto& type : types) {
+  for (int type = gtTarneeb41; type <= gtTarneeb63; ++type) {
     for (int level = 1; level <= LevelExpert; ++level) {
-      const int played = FReg.ReadMatchesPlayed(type.Code, level);
+      const int played = FReg.ReadMatchesPlayed(type, level);
       if (played == 0) continue;
-      const QString levelName = level == LevelExpert
-                                    ? FLag.Text(LagExpert)
-                                    : FLag.Text(LagLevel) + QStringLiteral(" %1").arg(level);
+      const QString levelName =
+          level == LevelExpert ? FLag.Text(LagExpert) : FLag.LevelItemText(level);
       lines << QStringLiteral("%1, %2: %3 %4, %5 %6")
-                   .arg(FLag.Text(type.Name), levelName, FLag.Text(LagPlayed))
+                   .arg(FLag.GameTitle(type), levelName, FLag.Text(LagPlayed))
                    .arg(played)
                    .arg(FLag.Text(LagWon))
-                   .arg(FReg.ReadMatchesWon(type.Code, level));
+                   .arg(FReg.ReadMatchesWon(type, level));
     }
   }
   return lines;

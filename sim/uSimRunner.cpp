@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "core/uAcgInvariants.h"
+#include "core/uAcgSummary.h"
 
 namespace zelvar::sim {
 
 namespace {
-
-const char* const DrawText = "تعادل";
 
 // FNV-1a over the bytes of a value.
 void Fold(std::uint64_t& hash, std::int64_t value) {
@@ -187,16 +186,8 @@ void TSimRunner::OnScored() {
   }
 }
 
-int TSimRunner::WinnerSeat(const std::string& text) const {
-  if (text == DrawText) return 0;
-  for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
-    if (FManager.GetSeatName(seat) == text) return seat;
-  }
-  return 0;
-}
-
 void TSimRunner::OnWinner(const std::string& text) {
-  const int winner = WinnerSeat(text);
+  const int winner = WinnerSeatOf(FManager, text);
   ++FResult.Matches;
   ++FResult.Wins[winner];
   FResult.LastWinner = winner;

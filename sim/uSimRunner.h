@@ -106,7 +106,6 @@ class TSimRunner {
   void CheckTable();
   void CheckDeck();
   void CheckPlay(int index);
-  int WinnerSeat(const std::string& text) const;
 
   TSimOptions FOptions;
   std::ostream& FTrace;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/uAcgSummary.h"
 #include "trex/uAcgTricksComputer.h"
 #include "trex/uAcgTricksSurmise.h"
 
@@ -11,7 +12,6 @@ namespace zelvar {
 namespace {
 
 constexpr int DrawWord = 0;
-const char* const DrawText = "تعادل";  // a draw, in either language
 constexpr std::int32_t NoCandidate = -1000000;
 constexpr std::array<int, SeatCount> FinishPoints{200, 150, 100, 50};
 
@@ -263,7 +263,7 @@ void TAcgTricks::FinishMatch() {
   }
   m.DoRefreshDrawEvent();
   // A partnership is named after East or South.
-  m.EndMatch(winner == DrawWord ? std::string(DrawText) : m.GetSeatName(winner));
+  m.EndMatch(winner == DrawWord ? std::string(DrawWinnerText) : m.GetSeatName(winner));
 }
 
 }  // namespace zelvar
