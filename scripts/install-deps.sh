@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
   libqt6svg6 qt6-image-formats-plugins
   libcurl4-openssl-dev
+  nats-server libnats-dev libsodium-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   kdegames-card-data-kf5
   fonts-noto-core fonts-dejavu-core
