@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/uAcgManager.h"
+#include "protocol/uAcgMasterRole.h"
 #include "support/Fixtures.h"
 #include "support/TestHost.h"
 
@@ -17,6 +18,7 @@ using namespace zelvar;
 struct TTable {
   test::TestHost host;
   TAcgManager m{host};
+  TAcgMasterRole master{m};
   int played = 0;
 
   TTable() {
@@ -46,7 +48,7 @@ void BM_MasterUpdateFromChanges(benchmark::State& state) {
     table.Play();
     int n = 0;
     for (const TAcgSeat seat : {scEast, scWest, scNorth}) {
-      benchmark::DoNotOptimize(table.m.SeatTextUpdate(seat, sent[n++]));
+      benchmark::DoNotOptimize(table.master.SeatTextUpdate(seat, sent[n++]));
     }
   }
 }
@@ -58,10 +60,11 @@ void BM_MasterUpdateFromWholeTexts(benchmark::State& state) {
     table.Play();
     int slot = 1;
     for (const TAcgSeat seat : {scEast, scWest, scNorth}) {
-      benchmark::DoNotOptimize(table.m.DiffClientText(table.m.BuildSeatText(seat), slot++));
+      benchmark::DoNotOptimize(
+          table.master.DiffClientText(table.master.BuildSeatText(seat), slot++));
     }
-    table.m.SentLog.clear();
-    table.m.SentDiffLog.clear();
+    table.master.SentLog.clear();
+    table.master.SentDiffLog.clear();
   }
 }
 BENCHMARK(BM_MasterUpdateFromWholeTexts)->Unit(benchmark::kMicrosecond);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "uAcgManager.h"
-#include "uAcgPairs.h"
 
 namespace zelvar {
 
@@ -67,13 +66,12 @@ void TAcgManager::NewGame() {
   // Starting or loading a game leaves the network game a client has joined.
   if (IsClient()) CloseConnection();
   AbandonMatch();
-  RenewViewKey();
+  if (FNetwork) FNetwork->NewMatch();
   HistoryCount = 0;
   for (auto& record : History) record.Used = false;
   TwosSplit = false;
   SetOrientation(scEast);
   AddLog("Ma0001");
-  HasSeat = false;
   StirRandom();
   ComputerLog.clear();
   AllLog.clear();
@@ -105,7 +103,7 @@ void TAcgManager::NewPlay(bool shuffle) {
   TwosSplit = false;
   AddLog("NewPlay");
   AddLog("Ma0003");
-  RenewViewKey();
+  if (FNetwork) FNetwork->NewDeal();
   LevelDraw = ldNone;
   if (FTypePlay == tpTarneeb) FirstSeat = NextPlayer(FirstSeat);  // the deal passes on
   CurrentSeat = FirstSeat;
@@ -308,7 +306,7 @@ void TAcgManager::FixFirstSeat() {
 
 void TAcgManager::EndMatch(const std::string& winnerText) {
   if (IsIdle()) return;
-  if (IsMaster()) SendToAll(MakePair(keys::MatchOver, winnerText));
+  if (FNetwork) FNetwork->AnnounceMatchOver(winnerText);
   DoSoundEvent(soWinner);
   const TAcgAnswer closed = FTurns.Answering([this](int) { CloseMatch(PausesAfterWinner); });
   FHost.ShowWinner(

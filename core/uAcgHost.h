@@ -8,11 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "uAcgConst.h"
 #include "uAcgSockets.h"
 
 namespace zelvar {
 
 struct TAcgDealSummary;
+class TAcgManager;
+class TAcgNetwork;
 
 // Why a Tarneeb deal is dealt again.
 enum class TAcgThrowIn {
@@ -120,8 +123,11 @@ class TAcgHost {
   // A Tarneeb deal is thrown in: the table says why for a moment, while the game goes on.
   virtual void ShowThrownIn(TAcgThrowIn /*why*/, int /*bidsTotal*/) {}
 
-  // Network play. A host without a network (the plain simulator) answers no socket, and the
-  // game then reports that the port could not be opened.
+  // Network play. A host that plays on a network answers the protocol's role for the kind asked,
+  // and the role asks for its sockets below. A host without a network answers no role, one
+  // without sockets (the plain simulator) no socket: the game then reports that the port could
+  // not be opened, or the master not reached.
+  virtual std::unique_ptr<TAcgNetwork> NewNetwork(TAcgManager& manager, TAcgTypeConnection kind);
   virtual std::unique_ptr<TAcgServerSocket> NewServerSocket() { return nullptr; }
   virtual std::unique_ptr<TAcgClientSocket> NewClientSocket() { return nullptr; }
   // The master started afresh: a client closes the winner and bid dialogs it has open.

@@ -1,6 +1,5 @@
 #include "uAcgInvariants.h"
 
-#include <array>
 #include <initializer_list>
 
 #include "uAcgSavedGame.h"
@@ -68,33 +67,6 @@ void CheckHistory(const TAcgManager& m, TBreaches& breaches) {
   }
 }
 
-// The connected slots hold distinct seats a remote player may take, and number the
-// connections 0..n-1.
-void CheckSlots(const TAcgManager& m, TBreaches& breaches) {
-  int connected = 0;
-  std::array<bool, ClientSlots> numbers{};
-  TAcgPerSeat<bool> seats{};
-  for (int slot = 1; slot <= ClientSlots; ++slot) {
-    const TAcgClient& c = m.Clients[slot];
-    if (!c.Connected) {
-      if (c.Seat != 0) breaches.push_back("a closed slot keeps a seat");
-      continue;
-    }
-    ++connected;
-    if (!InRange(c.Number, 0, ClientSlots - 1) || numbers[c.Number]) {
-      breaches.push_back("slot numbers");
-    } else {
-      numbers[c.Number] = true;
-    }
-    if (c.Seat == 0) continue;
-    if (c.Seat == scSouth || c.Seat > scNorth || seats[c.Seat]) breaches.push_back("slot seats");
-    if (c.Seat <= scNorth) seats[c.Seat] = true;
-  }
-  for (int n = 0; n < connected; ++n) {
-    if (!numbers[n]) breaches.push_back("slot numbers leave a gap");
-  }
-}
-
 // What the driver waits for belongs to the stage and the seat whose turn it is.
 void CheckWaits(const TAcgManager& m, TBreaches& breaches) {
   const TAcgSeat player = m.Turns().WaitingSeat();
@@ -136,7 +108,7 @@ std::vector<std::string> TableBreaches(const TAcgManager& m) {
 std::vector<std::string> InvariantBreaches(const TAcgManager& m) {
   TBreaches breaches = TableBreaches(m);
   if (m.IsClient()) return breaches;
-  CheckSlots(m, breaches);
+  if (const TAcgNetwork* role = m.Role()) role->AddBreaches(breaches);
   CheckWaits(m, breaches);
   if (!m.IsIdle() && m.LevelDraw != ldNone) CheckDeal(m, breaches);
   return breaches;

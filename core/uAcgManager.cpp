@@ -19,16 +19,10 @@ const TAcgCard emptyCard{};
 
 }  // namespace
 
-TAcgManager::TAcgManager(TAcgHost& host) : FHost(host) {
-  SetOrientation(scEast);
-  RenewViewKey();
-}
+TAcgManager::TAcgManager(TAcgHost& host) : FHost(host) { SetOrientation(scEast); }
 
-TAcgManager::~TAcgManager() {
-  // A socket closed now raises nothing into a manager that is going away.
-  ++FConnectionToken;
-  RetireSockets();
-}
+// The role goes first and closes its sockets: nothing is raised into a manager going away.
+TAcgManager::~TAcgManager() = default;
 
 void TAcgManager::AddLog(std::string_view text, bool important) {
   if (important) ComputerLog.push_back(text);
@@ -40,14 +34,6 @@ void TAcgManager::SetTimerAnimations(std::int32_t value) {
   if (value >= 100) value = 99;
   if (value < 0) value = 1;
   FTimerAnimations = value;
-}
-
-void TAcgManager::SetServerIP(const std::string& value) {
-  FServerIP = value.empty() ? "127.0.0.1" : value;
-}
-
-void TAcgManager::SetPassword(const std::string& value) {
-  FPassword = value.empty() ? "52846" : value;
 }
 
 void TAcgManager::SetTypePlay(TAcgTypePlay type) {
@@ -93,14 +79,6 @@ void TAcgManager::SetOrientation(TAcgSeat k) { FOrientation = IsSeat(k) ? k : TA
 
 bool TAcgManager::IsIdle() const { return FTypePlay == tpNone || FTypePlay == tpStandard; }
 
-bool TAcgManager::IsRemoteSeat(TAcgSeat seat) const {
-  if (!IsMaster() || !IsSeat(seat)) return false;
-  for (int i = 1; i <= 3; ++i) {
-    if (Clients[i].Connected && Clients[i].Seat == seat) return true;
-  }
-  return false;
-}
-
 const TAcgCard& TAcgManager::GetCard(int index) const {
   return index >= 1 && index <= CardsInDeck ? Cards[index] : emptyCard;
 }
@@ -120,12 +98,7 @@ std::string TAcgManager::GetSeatName(int seat) const {
 void TAcgManager::SetSeatName(int seat, std::string_view name) {
   if (!IsSeat(seat)) return;
   // A remote player keeps its own name at the seat; this one is the seat's when it leaves.
-  for (TAcgClient& client : Clients) {
-    if (client.Connected && client.Seat == seat && !client.Name.empty()) {
-      client.NameBefore = CutSeatName(name);
-      return;
-    }
-  }
+  if (FNetwork && FNetwork->HoldsSeatName(seat, CutSeatName(name))) return;
   SeatNames[seat] = CutSeatName(name);
 }
 
@@ -238,21 +211,7 @@ void TAcgManager::SummariseDeal(const std::function<void()>& next) {
 void TAcgManager::RefreshTable(bool refresh) {
   AddLog("Ma0015");
   Raise(OnPostionMatrixEvent, refresh);
-  if (!IsMaster()) return;
-  SendRemoteTables();
-  // The game offered or South's name may have changed since the table was last announced.
-  AnnounceTable();
-}
-
-void TAcgManager::SyncClients() {
-  if (!IsMaster()) return;
-  AddLog("Ma0016");
-  RefreshTable(true);
-}
-
-void TAcgManager::ResetClientTexts() {
-  for (auto& text : ClientTexts) text.clear();
-  for (auto& table : FSentTables) table.Known = false;
+  if (FNetwork) FNetwork->UpdateRemoteTables();
 }
 
 void TAcgManager::DoNewPlayEvent(TAcgSeat seat) {
@@ -282,5 +241,23 @@ void TAcgManager::DoStatisticsEvent() { Raise(OnStatisticsEvent); }
 void TAcgManager::ShowError(const std::string& text) { FHost.ShowErrorBox("Error: " + text); }
 
 void TAcgManager::ShowAcgMessage(const std::string& text) { FHost.ShowAcgMessage(text, IsArabic); }
+
+TAcgKingdomChoice TAcgManager::KingdomChoice() const {
+  TAcgKingdomChoice choice;
+  choice.ImageFolder = DeckFolder;
+  choice.Arabic = IsArabic;
+  for (int code = kgQueens; code <= kgTrex; ++code) {
+    choice.Used[code] = GetKingdomUsed(code);
+    choice.Labels[code] = GetPlayName(KingdomStatePlay(code));
+  }
+  return choice;
+}
+
+TAcgSuitChoice TAcgManager::SuitChoice() const {
+  TAcgSuitChoice choice;
+  choice.Arabic = IsArabic;
+  for (int suit = SuitClub; suit <= SuitHeart; ++suit) choice.Labels[suit] = GetPlayName(suit);
+  return choice;
+}
 
 }  // namespace zelvar

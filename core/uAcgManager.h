@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +15,7 @@
 #include "uAcgGame.h"
 #include "uAcgHost.h"
 #include "uAcgLog.h"
-#include "uAcgSockets.h"
+#include "uAcgNetwork.h"
 #include "uAcgTurns.h"
 
 namespace zelvar {
@@ -44,65 +43,6 @@ constexpr std::size_t MaxSeatNameLength = 64;
 
 // The name cut to MaxSeatNameLength characters, never inside a character's bytes.
 std::string CutSeatName(std::string_view name);
-
-struct TAcgClient {
-  std::int32_t Number = 0;  // position of the connection in the server's list
-  TAcgSeat Seat = 0;        // 0 until the remote player has a seat
-  bool Connected = false;
-  TAcgConnection Socket = 0;
-  bool Greeted = false;
-  std::string Name{};        // the player's own, when it sent one
-  std::string NameBefore{};  // the seat's name before the player took it, given back on leaving
-};
-
-// Why the master refuses a join, as the pair before "56" says it. Stable: peers rely on it.
-enum class TAcgJoinRefusal : std::uint8_t {
-  None = 0,
-  TableFull = 1,
-  WrongPassword = 2,
-  SeatTaken = 3,
-  NoSeatInTime = 4,
-};
-
-// A connection that does not greet in this time, or greets and asks for no seat in the next, is
-// closed: a silent one must not hold a slot a player needs. A seated player may think for ever.
-constexpr int GreetingLimitMs = 10'000;
-constexpr int SeatLimitMs = 60'000;
-// A joining player whose greeting or join request gets no answer in this time is told so.
-constexpr int AnswerLimitMs = 15'000;
-
-// A choice the master waits for from a remote seat: a Trex kingdom, a Tarneeb bid or trump.
-struct TAcgRemoteQuestion {
-  TAcgSeat Seat = 0;
-  // The answers the seat's own dialog would offer; anything else is ignored.
-  std::function<bool(int answer)> Offered;
-  // What the computer answers for a player who leaves while asked.
-  std::function<int()> Computer;
-  TAcgAnswer Answer;
-};
-
-// The three remote slots and the seats of their players.
-constexpr int ClientSlots = 3;
-
-// The values after the cards in a seat's state text: game, stage, turn, contract, taken, bids,
-// trump, twos and kingdoms, then the redraw.
-constexpr int DealStateFields = 22;
-
-// A remote player's table as it was last sent, field by field: the next update sends only what
-// differs from it.
-struct TAcgSentTable {
-  bool Known = false;  // false: the next state text goes whole
-  TAcgPile Cards{};
-  std::array<std::int32_t, DealStateFields> Deal{};
-};
-
-// A text with neither of the two markers that frame the master's messages left in it.
-std::string WithoutMarkers(std::string text);
-// A password as it travels in a join request and as the master compares it.
-std::string WirePassword(std::string_view password);
-// A player's own name as it may travel and show at a seat: no marker, ";" or control character,
-// no blanks round it, cut to MaxSeatNameLength characters.
-std::string CleanPlayerName(std::string_view name);
 
 // What the centre holds, seen from a seat about to play: one pass over the pile.
 struct TAcgCentre {
@@ -192,42 +132,16 @@ class TAcgManager {
   std::function<void()> DealRecordedListener;
   std::function<void()> DealtListener;
 
-  // --- Network state, filled by the network side
-  std::array<TAcgClient, 4> Clients{};       // 1..3
-  std::array<std::string, 4> ClientTexts{};  // 1..3: last full state text sent
-  bool Aborted = false;
-  std::string LocalAddress;
-  TAcgSeat JoinSeat = 0;
-  bool HasSeat = false;
-  TAcgSeat AssignedSeat = 0;
-  // What the difference filter was given (a state text only when it goes whole) and what it
-  // sent, kept short.
-  std::string SentLog;
-  std::string SentDiffLog;
-  std::string WebCode;
+  // --- Network play: what the person sets before a role exists, and the role's transport
+  TAcgNetworkSettings Network;
   TAcgStateConnection StateConnection = scNetwork;
-  std::int32_t PortConnection = 1225;
-  // The limits above, shorter in tests.
-  int GreetingLimit = GreetingLimitMs;
-  int SeatLimit = SeatLimitMs;
-  int AnswerLimit = AnswerLimitMs;
-  // The joining player's own name, sent with the join; empty keeps the seat's name.
-  std::string PlayerName;
-  // The game a master offers, numbered as the TypeGames setting; -1 for none said. Announced
-  // on the network with the free seats.
-  std::int32_t OfferedGame = -1;
-  // Time spent building and sending the remote players' state texts (the simulator reports it).
-  std::function<void(std::int64_t nanoseconds)> NetworkUpdateListener;
 
   // --- Published properties with setter rules
   std::int32_t TimerAnimations() const { return FTimerAnimations; }
   void SetTimerAnimations(std::int32_t value);
-  const std::string& ServerIP() const { return FServerIP; }
-  void SetServerIP(const std::string& value);
-  const std::string& Password() const { return FPassword; }
-  void SetPassword(const std::string& value);
   TAcgTypeConnection TypeConnection() const { return FTypeConnection; }
-  // Entering a role opens its connection (on the network state); tcNone closes it.
+  // Entering a role makes it through the host, unless the role held is of that kind, and opens
+  // its connection on the network state; tcNone closes it.
   void SetTypeConnection(TAcgTypeConnection type);
   void SetStateConnection(TAcgStateConnection state) { StateConnection = state; }
 
@@ -257,7 +171,6 @@ class TAcgManager {
   bool IsIdle() const;
   bool IsMaster() const { return FTypeConnection == tcMaster; }
   bool IsClient() const { return FTypeConnection == tcClient; }
-  bool IsRemoteSeat(TAcgSeat seat) const;
   // The person at this machine sits South, unless a computer plays South too (the simulator).
   bool IsPersonSeat(TAcgSeat seat) const { return seat == scSouth && !ComputerPlaysSouth; }
   bool ComputerPlaysSouth = false;
@@ -327,8 +240,6 @@ class TAcgManager {
 
   // --- Table and event raisers
   void RefreshTable(bool refresh);
-  void SyncClients();
-  void ResetClientTexts();
   void DoNewPlayEvent(TAcgSeat seat);
   void DoSelectCutCardEvent(int index);
   void DoAnimationsStartEvent(TAcgSeat seat, int count);
@@ -337,56 +248,23 @@ class TAcgManager {
   void DoSoundEvent(TAcgSound sound);
   void DoStatisticsEvent();
 
-  // --- Network play: roles and slots
+  // --- Network play: the role held, and what the game asks of it. With no role each answers as
+  // a table that plays alone.
+  TAcgNetwork* Role() { return FNetwork.get(); }
+  const TAcgNetwork* Role() const { return FNetwork.get(); }
   void OpenConnection();
   void CloseConnection();
   void CloseWebConnection();
-  // The client's link to the master is up (greeted).
-  bool IsConnected() const { return FClientUp; }
-  void AddClient(TAcgConnection socket);
-  void RemoveClient(TAcgConnection socket);
-  int FindClientSlot(TAcgConnection socket) const;    // -1 for none
-  TAcgConnection GetSeatSocket(TAcgSeat seat) const;  // -1 for none
-
-  // --- Network play: the master
-  // The table as the remote player at the seat may see it: other hands travel face down as
-  // cards of no rank or suit, at positions that say nothing of them.
-  std::string BuildSeatText(TAcgSeat seat) const;
-  // ViewOrder(seat)[p] is the hand-pile index of the card that seat's player sees at p.
-  std::array<std::uint8_t, CardsInDeck + 1> ViewOrder(TAcgSeat seat) const;
-  std::string DiffClientText(const std::string& text, int slot);
-  // The pairs that bring the seat's player up to date from what it was sent: what
-  // DiffClientText keeps of BuildSeatText(seat), built from the fields that changed.
-  std::string SeatTextUpdate(TAcgSeat seat, TAcgSentTable& sent) const;
-  void SendToClient(const std::string& text, TAcgConnection socket);
-  void SendToAll(const std::string& text);
-  void SendSeatState(TAcgSeat seat);
+  bool IsRemoteSeat(TAcgSeat seat) const;
+  // The seat a client's master gave it; 0 while it has none.
+  TAcgSeat OwnSeat() const;
+  std::string LocalAddress() const;
+  void SyncClients();
+  void ResetClientTexts();
   void SendHistory();
-  // Syncs the seat's player, then asks it; its answer, or the computer's if it leaves, comes
-  // back through question.Answer.
   void AskRemoteChoice(TAcgRemoteQuestion question);
   void CancelRemoteChoices();
-  // Everything one read brought from a connection: whole pairs are handled, a pair cut at the
-  // end waits for the next read.
-  void ReceiveClientText(std::string_view text, TAcgConnection socket);
-  void HandleClientMessage(std::string_view text, TAcgConnection socket);
-  void RemotePlayCard(int index, TAcgSeat seat);
-
-  // --- Network play: the client
-  void SendToMaster(const std::string& text);
-  void SendJoin();
-  void SendCut(int position);
-  // Sends the person's card (a view position) or pass when the table allows it now.
-  bool RequestPlayCard(int index);
-  void HandleMasterMessage(std::string_view text);
-  void AnswerRemoteChoice();
-  void ClientClear();
-  void RefreshNetwork();
-  // The client's table written as the master writes its state text: the two agree when the
-  // client has applied everything it was sent.
-  std::string BuildClientText() const;
-  // The remote seat whose choice the master waits for; 0 when it waits for none.
-  TAcgSeat AskedSeat() const { return FQuestion.Seat; }
+  TAcgSeat AskedSeat() const;
   // What the kingdom chooser and the trump dialog offer the seat that is asked.
   TAcgKingdomChoice KingdomChoice() const;
   TAcgSuitChoice SuitChoice() const;
@@ -418,6 +296,8 @@ class TAcgManager {
   void SortCards();
   void FixFirstSeat();
   void ClearPlayCounters();
+  // A cut position as the computer draws it.
+  int DrawCutPosition();
 
  private:
   void ShowFollowSuitWarning(int ledSuit);
@@ -427,78 +307,24 @@ class TAcgManager {
   void CloseMatch(int pausesLeft);
   void DealPackets(TAcgSeat firstSeat, int packetSize);
   void CountTwos();
-  int DrawCutPosition();
-  // Network play
-  void ListenAsMaster();
-  void ConnectAsClient();
-  void RetireSockets();
-  void HandOverLeaverSeat(TAcgSeat seat);
-  void HandleClientPair(std::string_view key, std::string_view value, int slot);
-  void JoinRequest(std::string_view value, int slot);
-  void RefuseJoin(int slot, TAcgJoinRefusal reason);
-  void TurnAway(TAcgConnection socket);
-  void ConnectionDeadline(TAcgConnection socket);
-  void SeatPlayer(int slot, TAcgSeat seat);
-  void GiveSeatNameBack(const TAcgClient& client);
-  void AnnounceTable();
-  void Refused(std::string_view reason);
-  void MasterSilent();
-  void RemoteAnswer(int answer, TAcgSeat seat);
-  void ApplyStatePair(std::string_view key, std::string_view value);
-  void ApplyMatchPair(std::string_view key, std::string_view value);
-  void ApplyHistoryPair(std::string_view key, std::string_view value);
-  void ClientLost(bool wasUp);
-  void AskClientKingdom(std::uint64_t token);
-  void AskClientTrump(std::uint64_t token);
-  void SendChoice(std::uint64_t token, int answer);
-  void SendRemoteTables();
-  void RenewViewKey();
-  void KeepLogShort(std::string& log);
+  void EnterRole(TAcgTypeConnection kind);
+  void NoNetwork();
 
   TAcgHost& FHost;
   TAcgTurns FTurns{*this};
   std::array<TAcgGame*, tpTrex + 1> FGames{};
   std::uint64_t FMatchToken = 0;
   std::int32_t FTimerAnimations = 10;
-  std::string FServerIP = "127.0.0.1";
-  std::string FPassword = "52846";
   TAcgTypeConnection FTypeConnection = tcNone;
   TAcgTypePlay FTypePlay = tpNone;
   TAcgStatePlay FStatePlay = spNone;
   std::int32_t FPlayedCount = 0;
   std::int32_t FLevel = 1;
   TAcgSeat FOrientation = scEast;
-  // Network play
-  std::unique_ptr<TAcgServerSocket> FServer;
-  std::unique_ptr<TAcgClientSocket> FClient;
-  // Closed sockets wait here until no callback of theirs can still be running.
-  std::unique_ptr<TAcgServerSocket> FRetiredServer;
-  std::unique_ptr<TAcgClientSocket> FRetiredClient;
-  std::uint64_t FConnectionToken = 0;  // changes whenever a role is entered or left
-  bool FClientUp = false;
-  std::array<std::string, ClientSlots + 1> FClientTails;
-  std::array<TAcgSentTable, ClientSlots + 1> FSentTables{};
-  // Connections the table has no slot for: told so once they greet, then closed.
-  std::vector<TAcgConnection> FStrangers;
-  std::string FNotice;                               // the table's notice as last announced
-  TAcgJoinRefusal FRefusal = TAcgJoinRefusal::None;  // why the master says the join is refused
-  TAcgRemoteQuestion FQuestion;
-  std::int32_t FStateIndex = 0;  // the card index of the state text being applied
-  // Where each card sits in the remote players' views: a random key per card, new each deal,
-  // and the hand each seat was dealt (bits by card number), once it is known.
-  std::array<std::uint8_t, CardsInDeck + 1> FViewKey{};
-  mutable std::array<std::uint64_t, SeatCount + 1> FViewHands{};
-  mutable bool FViewHandsKnown = false;
-  // Each seat's view order as last worked out, and the card numbers and hands it was worked out
-  // for: the master asks for it at every update, and it changes only with the deal.
-  struct TAcgViewCache {
-    bool Known = false;
-    bool HandsKnown = false;
-    std::array<std::uint8_t, CardsInDeck + 1> Numbers{};
-    std::array<std::uint8_t, CardsInDeck + 1> Order{};
-  };
-  mutable std::array<TAcgViewCache, SeatCount + 1> FViewCache{};
-  std::mt19937 FViewRandom{std::random_device{}()};
+  // A role replaced by one of the other kind waits here until no callback of its own can still be
+  // running. The role goes last, so that it is the first to go with the manager.
+  std::unique_ptr<TAcgNetwork> FRetiredNetwork;
+  std::unique_ptr<TAcgNetwork> FNetwork;
 };
 
 // The card that takes a complete trick: the highest trump in it, else the highest card of the

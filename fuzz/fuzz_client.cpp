@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/uAcgReceiveBuffer.h"
 #include "fuzz/uFuzzTable.h"
+#include "protocol/uAcgReceiveBuffer.h"
 
 namespace zelvar::fuzz {
 namespace {
@@ -15,14 +15,15 @@ constexpr TAcgSeat JoinSeats[] = {scEast, scWest, scNorth};
 
 // What the person would do now: cut, or play the first card the table allows.
 void Act(TAcgManager& m) {
-  if (!m.HasSeat) return;
+  TAcgClientRole* client = ClientOf(m);
+  if (client == nullptr || !client->HasSeat()) return;
   if (m.LevelDraw == ldCut) {
-    m.SendCut(1);
+    client->SendCut(1);
     return;
   }
-  const std::vector<int> plays = LegalPlays(m, m.AssignedSeat);
-  if (!plays.empty()) m.RequestPlayCard(plays.front());
-  m.BuildClientText();
+  const std::vector<int> plays = LegalPlays(m, client->AssignedSeat());
+  if (!plays.empty()) client->RequestPlayCard(plays.front());
+  client->BuildClientText();
   m.KingdomChoice();
 }
 
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::TFuzzInput input(data, size);
   fuzz::TFuzzTable table;
   TAcgManager& m = table.Manager;
-  m.JoinSeat = fuzz::JoinSeats[input.Byte() % 3];
+  m.Network.JoinSeat = fuzz::JoinSeats[input.Byte() % 3];
   m.SetStateConnection(scNetwork);
   m.SetTypeConnection(tcClient);
   fuzz::TFuzzClient* socket = table.Host.Client;

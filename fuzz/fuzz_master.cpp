@@ -9,6 +9,7 @@
 
 #include "core/uAcgPairs.h"
 #include "fuzz/uFuzzTable.h"
+#include "protocol/uAcgWireRole.h"
 
 namespace zelvar::fuzz {
 namespace {
@@ -63,13 +64,13 @@ class TMasterScript {
     FConnections[player] = ++FLastConnection;
     Server().OnClientConnect(FConnections[player]);
     Say(player, MakePair(keys::Greeting, keys::Yes));
-    const std::string password = WirePassword(FTable.Manager.Password());
+    const std::string password = WirePassword(FTable.Manager.Network.Password());
     Say(player, MakePair(keys::Join, password + std::string(keys::JoinSeatMark) + digit));
   }
 
   int PlayerAt(TAcgSeat seat) const {
     for (int n = 0; n < 3; ++n) {
-      if (FTable.Manager.GetSeatSocket(seat) == FConnections[n]) return n;
+      if (MasterOf(FTable.Manager)->GetSeatSocket(seat) == FConnections[n]) return n;
     }
     return -1;
   }
@@ -86,7 +87,7 @@ class TMasterScript {
       if (plays.empty()) return;
       const int card = plays[choice % plays.size()];
       int position = card;
-      const auto order = m.ViewOrder(seat);
+      const auto order = MasterOf(m)->ViewOrder(seat);
       for (int p = 1; p <= CardsInDeck; ++p) {
         if (order[p] == card) position = p;
       }
@@ -107,7 +108,7 @@ class TMasterScript {
     switch (FInput.Byte() % 4) {
       case 0: m.StartMatch(); break;
       case 1: Say(player, MakePair(keys::RefreshMe, keys::Yes)); break;
-      case 2: m.RefreshNetwork(); break;
+      case 2: RefreshNetwork(m); break;
       default: m.SyncClients(); break;
     }
   }

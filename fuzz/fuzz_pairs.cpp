@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Breach("a value kept a \";\"");
   }
   fuzz::TFuzzTable table;
-  table.Manager.HandleMasterMessage(text);
+  table.Mirror.HandleMasterMessage(text);
   fuzz::CheckInvariants(table.Manager, true);
   return 0;
 }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/uAcgReceiveBuffer.h"
 #include "core/uAcgSockets.h"
 #include "fuzz/uFuzzTable.h"
+#include "protocol/uAcgReceiveBuffer.h"
 
 namespace zelvar::fuzz {
 namespace {
@@ -108,7 +108,7 @@ class TBufferRun {
     std::string expected;
     if (!FModel.Take(expected)) Breach("a message the stream does not hold");
     if (text != expected) Breach("a message differs from the stream's");
-    FTable.Manager.HandleMasterMessage(text);
+    FTable.Mirror.HandleMasterMessage(text);
     // A handler may read more bytes, or close the connection and with it the buffer.
     if (FSlicer.Draw() % 64 == 0) {
       FBuffer.reset();

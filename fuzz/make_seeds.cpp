@@ -9,6 +9,7 @@
 
 #include "core/uAcgPairs.h"
 #include "core/uAcgSockets.h"
+#include "protocol/uAcgMasterRole.h"
 #include "sim/uSimRunner.h"
 
 namespace {
@@ -53,7 +54,7 @@ std::vector<TSample> Sample(int variant, const std::vector<int>& refreshes) {
     samples.push_back({m.BuildSaveText(), Message(MakePair(keys::Greeting, keys::Yes)) +
                                               Message(m.BuildHistoryText()) +
                                               Message(MakePair(keys::SeatGranted, "3")) +
-                                              Message(m.BuildSeatText(scWest))});
+                                              Message(TAcgMasterRole(m).BuildSeatText(scWest))});
   };
   table.PlayMatch();
   return samples;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/uAcgInvariants.h"
+#include "protocol/uAcgWireRole.h"
 #include "sim/uSimHost.h"
 
 namespace zelvar::fuzz {
@@ -62,6 +63,10 @@ void TFuzzHost::ShowIndexPlay(bool is63, int reference, const std::string&, bool
                               TAcgAnswer answer) {
   const std::vector<int> bids = OfferedBids(is63, reference);
   answer(bids.empty() ? -1 : bids.front());
+}
+
+std::unique_ptr<TAcgNetwork> TFuzzHost::NewNetwork(TAcgManager& manager, TAcgTypeConnection kind) {
+  return NewWireRole(manager, kind);
 }
 
 std::unique_ptr<TAcgServerSocket> TFuzzHost::NewServerSocket() {

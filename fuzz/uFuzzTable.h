@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/uAcgManager.h"
+#include "protocol/uAcgClientRole.h"
 #include "tarneeb/uAcgTarneeb.h"
 #include "trex/uAcgTricks.h"
 
@@ -71,6 +72,7 @@ class TFuzzHost : public TAcgHost {
                   const std::function<void()>& closed) override {
     closed();
   }
+  std::unique_ptr<TAcgNetwork> NewNetwork(TAcgManager& manager, TAcgTypeConnection kind) override;
   std::unique_ptr<TAcgServerSocket> NewServerSocket() override;
   std::unique_ptr<TAcgClientSocket> NewClientSocket() override;
 };
@@ -110,6 +112,8 @@ enum class TFuzzVariant { Trex, TrexCompany, Tarneeb41, Tarneeb41Company, Tarnee
 struct TFuzzTable {
   TFuzzHost Host;
   TAcgManager Manager{Host};
+  // A client's side of the table that no connection feeds: the targets hand it messages.
+  TAcgClientRole Mirror{Manager};
   TAcgTricks Tricks;
   TAcgTarneeb Tarneeb;
 

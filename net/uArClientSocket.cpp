@@ -3,7 +3,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include "core/uAcgCodePage.h"
+#include "protocol/uAcgCodePage.h"
 
 namespace zelvar {
 

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/uAcgReceiveBuffer.h"
 #include "core/uAcgSockets.h"
 #include "net/uArDeleteLater.h"
+#include "protocol/uAcgReceiveBuffer.h"
 
 class QTcpSocket;
 class QTimer;

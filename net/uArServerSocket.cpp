@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QUdpSocket>
 
-#include "core/uAcgCodePage.h"
+#include "protocol/uAcgCodePage.h"
 
 namespace zelvar {
 

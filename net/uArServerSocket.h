@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "core/uAcgSockets.h"
-#include "core/uAcgTableNotice.h"
 #include "net/uArDeleteLater.h"
+#include "protocol/uAcgTableNotice.h"
 
 class QTcpServer;
 class QTcpSocket;

@@ -5,7 +5,7 @@
 #include <QUdpSocket>
 #include <algorithm>
 
-#include "core/uAcgCodePage.h"
+#include "protocol/uAcgCodePage.h"
 
 namespace zelvar {
 

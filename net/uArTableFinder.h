@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/uAcgTableNotice.h"
 #include "net/uArDeleteLater.h"
+#include "protocol/uAcgTableNotice.h"
 
 class QTimer;
 class QUdpSocket;

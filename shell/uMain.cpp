@@ -81,7 +81,7 @@ void TfrmMain::WireComponents() {
   FTable->SetManager(&m);
   FTricks.SetManager(&m);
   FTarneeb.SetManager(&m);
-  m.SetServerIP(QStringLiteral("127.0.0.1").toStdString());
+  m.Network.SetServerIP(QStringLiteral("127.0.0.1").toStdString());
   m.OnTypeConnectionEvent = [this](TAcgTypeConnection type) {
     UpdateNetworkMenu(type);
     UpdateWebMenu(type);
@@ -201,7 +201,7 @@ void TfrmMain::ApplyGameType() {
   for (int c = gtTarneeb41; c <= gtTarneeb63; ++c) MenuItem(items[c])->setChecked(c == code);
   if (!client) {
     FManager->IsMulti = code == gtTarneeb41Company || code == gtTrexCompany || code == gtTarneeb63;
-    FManager->OfferedGame = code;
+    FManager->Network.OfferedGame = code;
   }
   if (const auto caption = FLag.GameCaption(code)) setWindowTitle(*caption);
   ApplyLevel();

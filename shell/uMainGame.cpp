@@ -7,6 +7,7 @@
 #include "core/uAcgStatistics.h"
 #include "dialogs/uAcgMessage.h"
 #include "dialogs/uTarneeb41Rules.h"
+#include "protocol/uAcgClientRole.h"
 #include "shell/uAppearance.h"
 #include "shell/uArAbout.h"
 #include "shell/uClose.h"
@@ -60,8 +61,8 @@ void TfrmMain::OnCardClick(int index, TAcgStateCard state) {
   TAcgManager& m = *FManager;
   if (m.LevelDraw == ldCut) {
     // A seated network player's cut is a request to the master.
-    if (m.HasSeat) {
-      if (m.GetCard(index).State == m.AssignedSeat) m.SendCut(index);
+    if (const TAcgSeat own = m.OwnSeat(); own != 0) {
+      if (m.GetCard(index).State == own) ClientOf(m)->SendCut(index);
     } else if (!m.IsClient()) {
       m.Turns().PlayerCuts(scSouth, index);
     }
@@ -93,13 +94,14 @@ void TfrmMain::PlayHumanCard(int index, TAcgStateCard state) {
 // checks it again.
 void TfrmMain::RequestRemotePlay(int index, TAcgSeat seat) {
   TAcgManager& m = *FManager;
-  if (!m.HasSeat || seat != m.AssignedSeat || m.CurrentSeat != m.AssignedSeat) return;
+  const TAcgSeat own = m.OwnSeat();
+  if (own == 0 || seat != own || m.CurrentSeat != own) return;
   const TAcgPlayCheck check = CheckPlay(m, index, seat);
   if (check.Refusal != TAcgRefusal::None) {
     if (check.Refusal != TAcgRefusal::NotTheTurn) m.ShowRefusal(check);
     return;
   }
-  m.RequestPlayCard(index);
+  ClientOf(m)->RequestPlayCard(index);
 }
 
 void TfrmMain::PlaySouthAutomatically() {

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "protocol/uAcgWireRole.h"
 #include "shell/uArWeb.h"
 #include "shell/uMain.h"
 #include "shell/uPlayerManager.h"
@@ -101,7 +102,7 @@ void TfrmMain::BuildMenus() {
   QMenu* network = menu("NetworkMenu", QStringLiteral("Network"));
   QAction* refresh = AddItem(network, "RefreshNetworkMenu", QStringLiteral("Refresh"));
   refresh->setEnabled(false);
-  on(refresh, [this] { FManager->RefreshNetwork(); });
+  on(refresh, [this] { RefreshNetwork(*FManager); });
   network->addSeparator();
   QAction* create = AddItem(network, "CreateNetworkMenu", QStringLiteral("Create Game"));
   on(create, [this, create] { TagOf(create) == 1 ? CloseNetworkGame() : CreateNetworkGame(); });

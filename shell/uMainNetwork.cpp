@@ -85,9 +85,9 @@ void TfrmMain::CreateNetworkGame() {
   if (!password) return;
   FReg.WritePasswordNetwork(*password);
   TAcgManager& m = *FManager;
-  m.PortConnection = FReg.ReadPortNetwork();
-  m.OfferedGame = FReg.ReadTypeGames();
-  m.SetPassword(password->toStdString());
+  m.Network.Port = FReg.ReadPortNetwork();
+  m.Network.OfferedGame = FReg.ReadTypeGames();
+  m.Network.SetPassword(password->toStdString());
   m.SetStateConnection(scNetwork);
   m.SetTypeConnection(tcMaster);
   UpdateNetworkMenu(m.TypeConnection());
@@ -104,12 +104,12 @@ void TfrmMain::JoinNetworkGame() {
   TAcgManager& m = *FManager;
   m.SetTypePlay(tpStandard);
   const auto [address, port] = SplitAddress(request->Address, FReg.ReadPortNetwork());
-  m.PortConnection = port;
-  m.SetPassword(request->Password.toStdString());
-  m.SetServerIP(address.toStdString());
-  m.JoinSeat = JoinSeatOf(request->SeatIndex);
+  m.Network.Port = port;
+  m.Network.SetPassword(request->Password.toStdString());
+  m.Network.SetServerIP(address.toStdString());
+  m.Network.JoinSeat = JoinSeatOf(request->SeatIndex);
   // The other players see the name this player gave itself.
-  m.PlayerName = FReg.ReadTextSouth().toStdString();
+  m.Network.PlayerName = FReg.ReadTextSouth().toStdString();
   m.SetStateConnection(scNetwork);
   m.SetTypeConnection(tcClient);
   UpdateNetworkMenu(m.TypeConnection());
@@ -137,11 +137,11 @@ void TfrmMain::CreateWebGame() {
   const auto password = AskCreatePassword();
   if (!password) return;
   TAcgManager& m = *FManager;
-  m.WebCode = FReg.ReadGUIDWeb().toStdString();
-  m.SetPassword(password->toStdString());
+  m.Network.WebCode = FReg.ReadGUIDWeb().toStdString();
+  m.Network.SetPassword(password->toStdString());
   m.SetStateConnection(scWeb);
   m.SetTypeConnection(tcMaster);
-  FReg.WriteGUIDWeb(QString::fromStdString(m.WebCode));
+  FReg.WriteGUIDWeb(QString::fromStdString(m.Network.WebCode));
   UpdateWebMenu(m.TypeConnection());
 }
 
@@ -149,9 +149,9 @@ void TfrmMain::JoinWebGame() {
   const auto request = AskJoin(true);
   if (!request) return;
   TAcgManager& m = *FManager;
-  m.SetPassword(request->Password.toStdString());
-  m.SetServerIP(request->Address.toStdString());
-  m.JoinSeat = JoinSeatOf(request->SeatIndex);
+  m.Network.SetPassword(request->Password.toStdString());
+  m.Network.SetServerIP(request->Address.toStdString());
+  m.Network.JoinSeat = JoinSeatOf(request->SeatIndex);
   m.SetStateConnection(scWeb);
   m.SetTypeConnection(tcClient);
   UpdateWebMenu(m.TypeConnection());

@@ -26,7 +26,7 @@ TfrmMain::TOwnResult TfrmMain::OwnResultOf(const std::string& winnerText) const 
   const TAcgManager& m = *FManager;
   if (winnerText == DrawWinnerText) return TOwnResult::Draw;
   const TAcgSeat winner = WinnerSeatOf(m, winnerText);
-  const TAcgSeat own = m.HasSeat ? m.AssignedSeat : TAcgSeat{scSouth};
+  const TAcgSeat own = m.OwnSeat() != 0 ? m.OwnSeat() : TAcgSeat{scSouth};
   const bool won = winner == own || (m.IsMulti && winner == PartnerSeat(own));
   return won ? TOwnResult::Won : TOwnResult::Lost;
 }

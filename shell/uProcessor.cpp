@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "core/uAcgManager.h"
+#include "protocol/uAcgMasterRole.h"
 
 namespace zelvar {
 
@@ -73,8 +74,10 @@ void TfrmProcessor::FillFromLog(const TAcgManager& manager) {
 }
 
 void TfrmProcessor::FillFromSent(const TAcgManager& manager) {
-  ProcessorAllMemo->setPlainText(QString::fromStdString(manager.SentLog));
-  ProcessorComputerMemo->setPlainText(QString::fromStdString(manager.SentDiffLog));
+  // What a master sent; a table that never was one sent nothing.
+  const TAcgMasterRole* master = MasterOf(manager);
+  ProcessorAllMemo->setPlainText(QString::fromStdString(master ? master->SentLog : ""));
+  ProcessorComputerMemo->setPlainText(QString::fromStdString(master ? master->SentDiffLog : ""));
 }
 
 }  // namespace zelvar

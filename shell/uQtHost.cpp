@@ -14,6 +14,7 @@
 #include "dialogs/uWinner.h"
 #include "net/uArClientSocket.h"
 #include "net/uArServerSocket.h"
+#include "protocol/uAcgWireRole.h"
 
 namespace zelvar {
 
@@ -102,6 +103,10 @@ void TQtHost::ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer
         return result == QDialog::Accepted ? dialog.SelectedSuit() : 0;
       },
       Noted(std::move(answer)));
+}
+
+std::unique_ptr<TAcgNetwork> TQtHost::NewNetwork(TAcgManager& manager, TAcgTypeConnection kind) {
+  return NewWireRole(manager, kind);
 }
 
 std::unique_ptr<TAcgServerSocket> TQtHost::NewServerSocket() {

@@ -46,6 +46,7 @@ class TQtHost : public TAcgHost {
   void ShowDealSummary(const TAcgDealSummary& summary,
                        const std::function<void()>& closed) override;
   void ShowThrownIn(TAcgThrowIn why, int bidsTotal) override;
+  std::unique_ptr<TAcgNetwork> NewNetwork(TAcgManager& manager, TAcgTypeConnection kind) override;
   std::unique_ptr<TAcgServerSocket> NewServerSocket() override;
   std::unique_ptr<TAcgClientSocket> NewClientSocket() override;
   void CloseRemoteDialogs() override;

@@ -3,7 +3,13 @@
 #include <cstdio>
 #include <ctime>
 
+#include "protocol/uAcgWireRole.h"
+
 namespace zelvar::sim {
+
+std::unique_ptr<TAcgNetwork> TSimHost::NewNetwork(TAcgManager& manager, TAcgTypeConnection kind) {
+  return NewWireRole(manager, kind);
+}
 
 TAcgDateTime TSimHost::LocalNow() {
   if (FixedClock) return *FixedClock;

@@ -58,7 +58,8 @@ class TSimHost : public TAcgHost {
     if (OnWinner) OnWinner(text);
     closed();
   }
-  // Network play: the LAN mode hands its sockets in here.
+  // Network play: the wire protocol's roles; the LAN mode hands its sockets in here.
+  std::unique_ptr<TAcgNetwork> NewNetwork(TAcgManager& manager, TAcgTypeConnection kind) override;
   std::function<std::unique_ptr<TAcgServerSocket>()> ServerSockets;
   std::unique_ptr<TAcgServerSocket> NewServerSocket() override {
     return ServerSockets ? ServerSockets() : nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "protocol/uAcgWireRole.h"
+
 namespace zelvar::sim {
 
 namespace {
@@ -12,11 +14,22 @@ constexpr std::array<TAcgSeat, 3> RemoteSeats{scWest, scEast, scNorth};
 // How long the network may stay silent before the game counts as stalled.
 constexpr auto StallLimit = std::chrono::seconds(20);
 
+// The seat the client's master gave it last, kept after the client leaves.
+TAcgSeat AssignedSeatOf(const TAcgManager& m) {
+  const TAcgClientRole* client = ClientOf(m);
+  return client != nullptr ? client->AssignedSeat() : TAcgSeat(0);
+}
+
 }  // namespace
 
 // --- The remote player's stand-in
 
 std::string TSimLanClient::Text(TAcgText id) { return EnglishText(id); }
+
+std::unique_ptr<TAcgNetwork> TSimLanClient::NewNetwork(TAcgManager& manager,
+                                                       TAcgTypeConnection kind) {
+  return NewWireRole(manager, kind);
+}
 
 void TSimLanClient::ShowErrorBox(const std::string& text) {
   throw TSimBreach("a client showed an error: " + text);
@@ -41,7 +54,7 @@ void TSimLanClient::ShowIndexPlay(bool is63, int reference, const std::string&, 
     constexpr int strongHand = 5;
     const auto high =
         std::count_if(Manager.Cards.begin() + 1, Manager.Cards.end(), [this](const TAcgCard& c) {
-          return c.State == Manager.AssignedSeat && c.Rank >= RankJack;
+          return c.State == AssignedSeatOf(Manager) && c.Rank >= RankJack;
         });
     answer(high >= strongHand && !bids.empty() ? bids.front() : -1);
     return;
@@ -50,7 +63,7 @@ void TSimLanClient::ShowIndexPlay(bool is63, int reference, const std::string&, 
   int others = 0;
   int bidders = 0;
   for (TAcgSeat seat = scEast; seat <= scNorth; ++seat) {
-    if (seat == Manager.AssignedSeat || Manager.Bids[seat] == 0) continue;
+    if (seat == AssignedSeatOf(Manager) || Manager.Bids[seat] == 0) continue;
     ++bidders;
     others += std::max(0, Manager.Bids[seat]);
   }
@@ -72,13 +85,15 @@ void TSimLanClient::ShowWinner(const std::string&, bool, const std::function<voi
 
 bool TSimLanClient::PlayTurn() {
   TAcgManager& m = Manager;
+  TAcgClientRole* client = ClientOf(m);
+  if (client == nullptr) return false;
   if (m.LevelDraw == ldCut) {
-    m.SendCut(1 + Pick(CardsInDeck));
+    client->SendCut(1 + Pick(CardsInDeck));
     return true;
   }
-  const std::vector<int> plays = LegalPlays(m, m.AssignedSeat);
+  const std::vector<int> plays = LegalPlays(m, client->AssignedSeat());
   if (plays.empty()) return false;
-  return m.RequestPlayCard(plays[Pick(static_cast<int>(plays.size()))]);
+  return client->RequestPlayCard(plays[Pick(static_cast<int>(plays.size()))]);
 }
 
 // --- The table in one process
@@ -87,11 +102,6 @@ TSimLan::TSimLan(const TSimOptions& options, int clients, TSimLanSockets sockets
                  std::ostream& trace)
     : FSockets(std::move(sockets)), FMaster(options, trace) {
   FMaster.Host().ServerSockets = FSockets.Server;
-  FMaster.Manager().NetworkUpdateListener = [this](std::int64_t nanoseconds) {
-    ++FStats.Updates;
-    FStats.UpdateNanoseconds += nanoseconds;
-    FStats.SlowestUpdate = std::max(FStats.SlowestUpdate, nanoseconds);
-  };
   for (int n = 0; n < std::clamp(clients, 1, ClientSlots); ++n) {
     FClients.push_back(std::make_unique<TSimLanClient>(0x5eed + n));
     FClients.back()->Sockets = FSockets.Client;
@@ -102,25 +112,30 @@ void TSimLan::Connect(int firstPort) {
   TAcgManager& master = Master();
   master.StateConnection = scNetwork;
   for (int port = firstPort; port < firstPort + 100 && !master.IsMaster(); ++port) {
-    master.PortConnection = port;
+    master.Network.Port = port;
     master.SetTypeConnection(tcMaster);
   }
   if (!master.IsMaster()) throw TSimBreach("no port to host the game on");
+  MasterOf(master)->NetworkUpdateListener = [this](std::int64_t nanoseconds) {
+    ++FStats.Updates;
+    FStats.UpdateNanoseconds += nanoseconds;
+    FStats.SlowestUpdate = std::max(FStats.SlowestUpdate, nanoseconds);
+  };
   for (int n = 0; n < Clients(); ++n) {
     TAcgManager& client = Client(n).Manager;
     Await([] { return true; },
           [this, &client, n] {
-            client.PortConnection = Master().PortConnection;
-            client.SetServerIP("127.0.0.1");
-            client.SetPassword(Master().Password());
-            client.JoinSeat = RemoteSeats[n];
+            client.Network.Port = Master().Network.Port;
+            client.Network.SetServerIP("127.0.0.1");
+            client.Network.SetPassword(Master().Network.Password());
+            client.Network.JoinSeat = RemoteSeats[n];
             client.StateConnection = scNetwork;
             client.SetTypeConnection(tcClient);
           },
           "a client to connect");
-    Await([&client] { return client.HasSeat || !client.IsClient(); },
+    Await([&client] { return client.OwnSeat() != 0 || !client.IsClient(); },
           [&client] {
-            if (!client.HasSeat) throw TSimBreach("a client was refused its seat");
+            if (client.OwnSeat() == 0) throw TSimBreach("a client was refused its seat");
           },
           "a seat");
   }
@@ -164,7 +179,7 @@ bool TSimLan::Step() {
 
 TSimLanClient* TSimLan::ClientAt(TAcgSeat seat) {
   for (auto& client : FClients) {
-    if (client->Manager.AssignedSeat == seat) return client.get();
+    if (AssignedSeatOf(client->Manager) == seat) return client.get();
   }
   return nullptr;
 }
@@ -224,7 +239,8 @@ void TSimLan::CheckTables() {
         for (const auto& client : FClients) {
           const TAcgManager& c = client->Manager;
           const TAcgManager& master = Master();
-          FDetail = FirstDifference(c.BuildClientText(), master.BuildSeatText(c.AssignedSeat)) +
+          FDetail = FirstDifference(WriteClientText(c),
+                                    MasterOf(master)->BuildSeatText(AssignedSeatOf(c))) +
                     FirstDifference(c.BuildHistoryText(), master.BuildHistoryText());
           if (!FDetail.empty()) {
             FDetail = ": " + FDetail;

@@ -68,6 +68,7 @@ class TSimLanClient : public TAcgHost {
   void ShowSelectKindCard(const TAcgSuitChoice&, TAcgAnswer answer) override;
   void ShowWinner(const std::string&, bool, const std::function<void()>&,
                   const std::function<void()>& closed) override;
+  std::unique_ptr<TAcgNetwork> NewNetwork(TAcgManager& manager, TAcgTypeConnection kind) override;
   std::unique_ptr<TAcgClientSocket> NewClientSocket() override {
     return Sockets ? Sockets() : nullptr;
   }

@@ -33,9 +33,9 @@ TSimServe::TSimServe(const TSimOptions& options, TSimLanSockets sockets, std::os
 bool TSimServe::Open(int port, const std::string& password) {
   TAcgManager& m = Master();
   m.StateConnection = scNetwork;
-  m.PortConnection = port;
-  m.OfferedGame = OfferedGameOf(FMaster.Options().Game);
-  m.SetPassword(password);
+  m.Network.Port = port;
+  m.Network.OfferedGame = OfferedGameOf(FMaster.Options().Game);
+  m.Network.SetPassword(password);
   m.SetTypeConnection(tcMaster);
   if (!m.IsMaster()) return false;
   FLog << "serving on port " << port << std::endl;

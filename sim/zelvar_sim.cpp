@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "core/uAcgTableNotice.h"
+#include "protocol/uAcgTableNotice.h"
 #include "sim/uSimLan.h"
 #include "sim/uSimRunner.h"
 #include "sim/uSimServe.h"

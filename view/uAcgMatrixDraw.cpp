@@ -400,14 +400,14 @@ QString TAcgMatrixGround::BadgeTipAt(QPoint scenePoint) const {
 }
 
 void TAcgMatrixGround::DrawConnectionText(QPainter& painter) {
-  if (!FManager || FManager->TypeConnection() == tcNone || FManager->LocalAddress.empty()) return;
+  if (!FManager || FManager->TypeConnection() == tcNone || FManager->LocalAddress().empty()) return;
   const QString prefix =
       FManager->StateConnection == scNetwork ? QStringLiteral("IP: ") : QStringLiteral("Code: ");
   painter.setFont(SceneFont(font(), scene::CaptionPoints));
   painter.setPen(scene::white);
   const int top = scene::Height - scene::ConnectionMargin - painter.fontMetrics().height();
   TextOut(painter, scene::ConnectionMargin, top,
-          prefix + QString::fromStdString(FManager->LocalAddress));
+          prefix + QString::fromStdString(FManager->LocalAddress()));
 }
 
 void TAcgMatrixGround::DrawProductCaption(QPainter& painter) {

@@ -28,7 +28,7 @@ bool Holds(const TAcgRect& r, int x, int y) {
 
 TAcgSeat TAcgMatrixGround::LocalSeat() const {
   // A network client sees its own seat at the bottom and plays its cards.
-  return FManager && FManager->IsClient() ? FManager->AssignedSeat : TAcgSeat(scSouth);
+  return FManager && FManager->IsClient() ? FManager->OwnSeat() : TAcgSeat(scSouth);
 }
 
 int TAcgMatrixGround::TextAt(int x, int y) const {
@@ -141,7 +141,7 @@ void TAcgMatrixGround::mouseReleaseEvent(QMouseEvent* event) {
     if (!alive || !FManager) return;
   }
   if (passClick && SelectPassEvent) {
-    const TAcgSeat seat = FManager->IsClient() ? FManager->AssignedSeat : FManager->CurrentSeat;
+    const TAcgSeat seat = FManager->IsClient() ? FManager->OwnSeat() : FManager->CurrentSeat;
     SelectPassEvent(1, static_cast<TAcgStateCard>(seat));
     if (!alive) return;
   }

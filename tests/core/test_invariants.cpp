@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/uAcgInvariants.h"
+#include "protocol/uAcgMasterRole.h"
 #include "sim/uSimRunner.h"
 #include "support/TestHost.h"
 #include "tarneeb/uAcgTarneeb.h"
@@ -80,7 +81,10 @@ TEST_F(Invariants, NameEachDamageToATrickInPlay) {
        "history record 900"},
       {"a remote seat at South",
        [](TAcgManager& t) {
-         t.Clients[1] = {0, scSouth, true, 7};
+         // The Internet state opens no socket: the master's role is held as it stands.
+         t.SetStateConnection(scWeb);
+         t.SetTypeConnection(tcMaster);
+         MasterOf(t)->Clients[1] = {0, scSouth, true, 7};
        },
        "slot seats"},
   };

@@ -20,10 +20,10 @@ TEST_F(Manager, PublishedPropertiesKeepTheirRanges) {
     m.SetTimerAnimations(set);
     EXPECT_EQ(m.TimerAnimations(), stored) << set;
   }
-  m.SetServerIP("");
-  EXPECT_EQ(m.ServerIP(), "127.0.0.1");
-  m.SetPassword("");
-  EXPECT_EQ(m.Password(), "52846");
+  m.Network.SetServerIP("");
+  EXPECT_EQ(m.Network.ServerIP(), "127.0.0.1");
+  m.Network.SetPassword("");
+  EXPECT_EQ(m.Network.Password(), "52846");
   m.SetLevel(-2);
   EXPECT_EQ(m.GetLevel(), 1);
 }

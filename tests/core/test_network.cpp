@@ -7,6 +7,7 @@
 #include <map>
 
 #include "core/uAcgPairs.h"
+#include "protocol/uAcgWireRole.h"
 #include "support/Fixtures.h"
 #include "support/TestHost.h"
 
@@ -32,10 +33,13 @@ std::map<int, std::map<std::string, int>> CardsOf(std::string_view text) {
   return cards;
 }
 
+// The roles' texts over the manager's table, with no connection behind them.
 class Network : public ::testing::Test {
  protected:
   test::TestHost host;
   TAcgManager m{host};
+  TAcgMasterRole master{m};
+  TAcgClientRole client{m};
 };
 
 TEST_F(Network, TheDifferenceFilterSendsWhatChangedAndAlwaysTheRedraw) {
@@ -51,13 +55,14 @@ TEST_F(Network, TheDifferenceFilterSendsWhatChangedAndAlwaysTheRedraw) {
       {"08=1^5;32=3;36=9;54=0;04=06;", "32=3;36=9;36=9;04=06;"},
   };
   for (const auto& c : cases) {
-    m.ClientTexts[1].clear();
-    EXPECT_EQ(m.DiffClientText(first, 1), first) << "a first text goes whole";
-    EXPECT_EQ(m.DiffClientText(c.Text, 1), c.Sent);
-    EXPECT_EQ(m.ClientTexts[1], c.Text) << "the next text is compared with this one";
+    master.ClientTexts[1].clear();
+    EXPECT_EQ(master.DiffClientText(first, 1), first) << "a first text goes whole";
+    EXPECT_EQ(master.DiffClientText(c.Text, 1), c.Sent);
+    EXPECT_EQ(master.ClientTexts[1], c.Text) << "the next text is compared with this one";
   }
-  m.ResetClientTexts();
-  EXPECT_EQ(m.DiffClientText(first, 1), first) << "after a reset the client gets it whole again";
+  master.ResetClientTexts();
+  EXPECT_EQ(master.DiffClientText(first, 1), first)
+      << "after a reset the client gets it whole again";
 }
 
 TEST_F(Network, ASeatSeesItsHandAndThePlayedCardsAndNothingOfTheOthers) {
@@ -72,7 +77,7 @@ TEST_F(Network, ASeatSeesItsHandAndThePlayedCardsAndNothingOfTheOthers) {
   m.Cards[played].FaceDown = false;
   m.Cards[played].TrickOrder = 1;
 
-  const auto cards = CardsOf(m.BuildSeatText(scEast));
+  const auto cards = CardsOf(master.BuildSeatText(scEast));
   ASSERT_EQ(cards.size(), 52u);
   std::vector<int> ownNumbers;
   int hidden = 0;
@@ -95,13 +100,13 @@ TEST_F(Network, ASeatSeesItsHandAndThePlayedCardsAndNothingOfTheOthers) {
   EXPECT_EQ(ownNumbers.size(), 13u);
 
   // Where a hidden card sits says nothing of it: the view is not the sorted hand pile.
-  const auto order = m.ViewOrder(scEast);
+  const auto order = master.ViewOrder(scEast);
   int inPlace = 0;
   for (int p = 1; p <= CardsInDeck; ++p) {
     if (m.Cards[order[p]].State != scEast && order[p] == p) ++inPlace;
   }
   EXPECT_LT(inPlace, 20);
-  EXPECT_EQ(m.ViewOrder(scEast), order) << "a player's view stays put through the deal";
+  EXPECT_EQ(master.ViewOrder(scEast), order) << "a player's view stays put through the deal";
 }
 
 TEST_F(Network, AnUpdateBuiltFromChangesSendsWhatTheFilterKeepsOfTheWholeText) {
@@ -139,7 +144,8 @@ TEST_F(Network, AnUpdateBuiltFromChangesSendsWhatTheFilterKeepsOfTheWholeText) {
     change();
     int slot = 1;
     for (const TAcgSeat seat : {scEast, scWest, scNorth}) {
-      EXPECT_EQ(m.SeatTextUpdate(seat, sent[slot]), m.DiffClientText(m.BuildSeatText(seat), slot))
+      EXPECT_EQ(master.SeatTextUpdate(seat, sent[slot]),
+                master.DiffClientText(master.BuildSeatText(seat), slot))
           << "step " << step << " seat " << int(seat);
       ++slot;
     }
@@ -150,21 +156,21 @@ TEST_F(Network, AnUpdateBuiltFromChangesSendsWhatTheFilterKeepsOfTheWholeText) {
 TEST_F(Network, TheShuffledDeckAndTheGatheredCardsTravelWithoutFaces) {
   m.SetTypePlay(tpTrex);
   m.ShuffleDeck();  // a fresh deck lies face up, in no hand
-  for (const auto& [position, field] : CardsOf(m.BuildSeatText(scWest))) {
+  for (const auto& [position, field] : CardsOf(master.BuildSeatText(scWest))) {
     EXPECT_EQ(field.at("08"), 0) << position;
     EXPECT_EQ(field.at("11"), 0) << position;
   }
   m.Cards[5].State = scRecycle;
   m.Cards[5].FaceDown = false;
   m.LevelDraw = ldPlay;
-  const auto order = m.ViewOrder(scWest);
+  const auto order = master.ViewOrder(scWest);
   const int p = static_cast<int>(std::find(order.begin(), order.end(), 5) - order.begin());
-  EXPECT_EQ(CardsOf(m.BuildSeatText(scWest)).at(p).at("08"), 0) << "a card swept up";
+  EXPECT_EQ(CardsOf(master.BuildSeatText(scWest)).at(p).at("08"), 0) << "a card swept up";
 }
 
 TEST_F(Network, AClientKeepsOnlyValuesThatCanBeTrue) {
   m.CurrentSeat = scEast;
-  m.HandleMasterMessage(
+  client.HandleMasterMessage(
       "34=9;35=0;08=60^5;08=2^77;08=2^7;10=3^12;10=3^11;54=8;20=99;28=-5;24=2000000000;"
       "37=6;33=4;04=06;");
   EXPECT_EQ(m.CurrentSeat, scEast) << "no seat 9";
@@ -174,7 +180,7 @@ TEST_F(Network, AClientKeepsOnlyValuesThatCanBeTrue) {
   EXPECT_EQ(m.Taken[scEast], 0);
   EXPECT_EQ(m.Bids[scSouth], 0);
   EXPECT_EQ(m.Scores[scEast], 0);
-  EXPECT_FALSE(m.HasSeat) << "no seat 6";
+  EXPECT_FALSE(client.HasSeat()) << "no seat 6";
   EXPECT_EQ(m.LevelDraw, ldPlay);
 }
 
@@ -184,6 +190,61 @@ TEST_F(Network, MarkersAndSemicolonsNeverReachTheWireInsideAValue) {
   // Taking one marker out must not join the halves of another.
   EXPECT_EQ(WithoutMarkers("!@#$%^&!@#$%^&*^$@%&^*^$@%&^"), "");
   EXPECT_EQ(WirePassword("se;cret"), "secret");
+}
+
+// A host that offers no network.
+struct AloneHost : test::TestHost {
+  std::unique_ptr<TAcgNetwork> NewNetwork(TAcgManager&, TAcgTypeConnection) override {
+    return nullptr;
+  }
+};
+
+TEST(NetworkRole, WithoutARoleATablePlaysAloneAndEveryNetworkCallDoesNothing) {
+  AloneHost host;
+  TAcgManager m{host};
+  int redraws = 0;
+  m.OnPostionMatrixEvent = [&redraws](bool) { ++redraws; };
+  EXPECT_EQ(m.Role(), nullptr);
+  for (TAcgSeat seat = 0; seat <= scNorth; ++seat) EXPECT_FALSE(m.IsRemoteSeat(seat)) << int(seat);
+  EXPECT_EQ(m.OwnSeat(), 0);
+  EXPECT_EQ(m.AskedSeat(), 0);
+  EXPECT_EQ(m.LocalAddress(), "");
+  m.SyncClients();
+  m.SendHistory();
+  m.ResetClientTexts();
+  m.CancelRemoteChoices();
+  EXPECT_EQ(redraws, 0) << "nobody to bring up to date";
+  int answer = 0;
+  m.AskRemoteChoice({scEast, [](int) { return true; }, [] { return 3; },
+                     [&answer](int given) { answer = given; }});
+  EXPECT_EQ(answer, 3) << "the computer answers at once";
+  EXPECT_EQ(m.AskedSeat(), 0);
+
+  // Entering a role is told as a host without sockets tells it, and the table stays alone.
+  m.SetTypeConnection(tcMaster);
+  EXPECT_EQ(m.TypeConnection(), tcNone);
+  m.SetTypeConnection(tcClient);
+  EXPECT_EQ(m.TypeConnection(), tcNone);
+  EXPECT_EQ(m.Role(), nullptr);
+  EXPECT_EQ(host.Messages, (std::vector<std::string>{host.Text(TAcgText::OpenPortError),
+                                                     host.Text(TAcgText::CommunicationError)}));
+}
+
+TEST(NetworkRole, ARoleLivesFromItsEntryUntilTheOtherKindReplacesIt) {
+  test::TestHost host;  // it gives the protocol's roles, and no socket
+  TAcgManager m{host};
+  m.SetTypeConnection(tcMaster);
+  TAcgMasterRole* master = MasterOf(m);
+  ASSERT_NE(master, nullptr);
+  EXPECT_EQ(ClientOf(m), nullptr);
+  EXPECT_EQ(m.TypeConnection(), tcNone) << "no port opened";
+  master->SentLog = "32=2;";
+  m.SetTypeConnection(tcMaster);
+  EXPECT_EQ(MasterOf(m), master) << "what the master sent stays to be read";
+  m.SetTypeConnection(tcClient);
+  EXPECT_EQ(MasterOf(m), nullptr);
+  ASSERT_NE(ClientOf(m), nullptr);
+  EXPECT_EQ(m.OwnSeat(), 0);
 }
 
 }  // namespace

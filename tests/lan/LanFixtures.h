@@ -15,6 +15,7 @@
 #include <string>
 
 #include "net/uArServerSocket.h"
+#include "protocol/uAcgWireRole.h"
 #include "sim/uSimLan.h"
 #include "support/Fixtures.h"
 #include "support/TestHost.h"
@@ -75,11 +76,11 @@ class SeatedPeerTest : public ::testing::Test {
     m.CurrentSeat = m.FirstSeat = scEast;
     m.TrumpSuit = SuitHeart;
     for (int port = FirstPort() + 2; port < FirstPort() + 5 && !m.IsMaster(); ++port) {
-      m.PortConnection = port;
+      m.Network.Port = port;
       m.SetTypeConnection(tcMaster);
     }
     ASSERT_TRUE(m.IsMaster());
-    peer.connectToHost("127.0.0.1", static_cast<quint16>(m.PortConnection));
+    peer.connectToHost("127.0.0.1", static_cast<quint16>(m.Network.Port));
     PumpUntil([this] { return peer.state() == QAbstractSocket::ConnectedState; });
     Send("Zelvar_ZizuRerer=01;03=52846551;");
     PumpUntil([this] { return m.IsRemoteSeat(scEast); });
@@ -93,7 +94,7 @@ class SeatedPeerTest : public ::testing::Test {
   }
   // Where the peer's table shows the card.
   int ViewOf(int index) const {
-    const auto order = m.ViewOrder(scEast);
+    const auto order = MasterOf(m)->ViewOrder(scEast);
     return static_cast<int>(std::find(order.begin() + 1, order.end(), index) - order.begin());
   }
   int FirstCardOf(TAcgSeat seat) const {

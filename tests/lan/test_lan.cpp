@@ -46,7 +46,7 @@ TEST(Lan, WholeMatchesArePlayedWithOneAndThreeRemotePlayers) {
     EXPECT_EQ(lan.Result().Matches, 1);
     EXPECT_GT(lan.Stats().Checks, 10) << "every remote turn compares the tables";
     for (int n = 0; n < c.Clients; ++n) {
-      EXPECT_TRUE(lan.Master().IsRemoteSeat(lan.Client(n).Manager.AssignedSeat));
+      EXPECT_TRUE(lan.Master().IsRemoteSeat(lan.Client(n).Manager.OwnSeat()));
       PumpUntil([&lan, n] { return lan.Client(n).Winners == 1; });
       trumpsChosen += lan.Client(n).TrumpsChosen;
     }
@@ -64,11 +64,11 @@ class LanJoin : public ::testing::Test {
   // A second remote player asks for a seat with a password.
   void Join(sim::TSimLanClient& client, TAcgSeat seat, const std::string& password) {
     TAcgManager& m = client.Manager;
-    m.PortConnection = lan.Master().PortConnection;
-    m.SetPassword(password);
-    m.JoinSeat = seat;
+    m.Network.Port = lan.Master().Network.Port;
+    m.Network.SetPassword(password);
+    m.Network.JoinSeat = seat;
     m.SetTypeConnection(tcClient);
-    PumpUntil([&m] { return m.HasSeat || !m.IsClient(); });
+    PumpUntil([&m] { return m.OwnSeat() != 0 || !m.IsClient(); });
   }
 
   std::ostringstream trace;
@@ -83,17 +83,17 @@ TEST_F(LanJoin, ATakenSeatAndAWrongPasswordAreEachToldWhy) {
     std::string Password;
     std::string Told;
   };
-  const TRefusedCase cases[] = {{lan.Client(0).Manager.AssignedSeat, "", "That seat is taken"},
+  const TRefusedCase cases[] = {{lan.Client(0).Manager.OwnSeat(), "", "That seat is taken"},
                                 {scNorth, "not the password", "Wrong password"}};
   for (const auto& c : cases) {
     other.Messages.clear();
     Join(other, c.Seat, c.Password);
-    EXPECT_FALSE(other.Manager.HasSeat);
+    EXPECT_EQ(other.Manager.OwnSeat(), 0);
     EXPECT_FALSE(other.Manager.IsClient()) << "a refused player closes its connection";
     EXPECT_EQ(other.Messages, std::vector<std::string>{c.Told});
   }
   EXPECT_FALSE(lan.Master().IsRemoteSeat(scNorth));
-  const auto& held = lan.Master().Clients;
+  const auto& held = MasterOf(lan.Master())->Clients;
   PumpUntil([&] {
     return std::count_if(held.begin() + 1, held.end(),
                          [](const TAcgClient& c) { return c.Connected; }) == 1;
@@ -103,13 +103,13 @@ TEST_F(LanJoin, ATakenSeatAndAWrongPasswordAreEachToldWhy) {
 TEST_F(LanJoin, APlayersOwnNameShowsAtItsSeatForEveryoneAndGoesWithIt) {
   TAcgManager& master = lan.Master();
   const TAcgManager& first = lan.Client(0).Manager;
-  const std::string firstSeatName = master.GetSeatName(first.AssignedSeat);
+  const std::string firstSeatName = master.GetSeatName(first.OwnSeat());
   // Blanks, markers, ";" and a line break are taken out; the rest travels as it is.
-  other.Manager.PlayerName = "  Layla ;" + std::string(ClearMarker) + "\n";
+  other.Manager.Network.PlayerName = "  Layla ;" + std::string(ClearMarker) + "\n";
   Join(other, scNorth, "");
-  ASSERT_TRUE(other.Manager.HasSeat);
+  ASSERT_NE(other.Manager.OwnSeat(), 0);
   EXPECT_EQ(master.GetSeatName(scNorth), "Layla");
-  EXPECT_EQ(master.GetSeatName(first.AssignedSeat), firstSeatName)
+  EXPECT_EQ(master.GetSeatName(first.OwnSeat()), firstSeatName)
       << "a player that sends no name keeps the seat's name";
   PumpUntil([&] { return first.GetSeatName(scNorth) == "Layla"; });
   PumpUntil([&] { return other.Manager.GetSeatName(scNorth) == "Layla"; });
@@ -125,19 +125,19 @@ TEST_F(LanJoin, APlayersOwnNameShowsAtItsSeatForEveryoneAndGoesWithIt) {
 
 TEST_F(LanJoin, EmptyPasswordsMatchAndAnArabicOneTravels) {
   Join(other, scNorth, "");
-  EXPECT_TRUE(other.Manager.HasSeat) << "both sides read an empty password as the same default";
+  EXPECT_NE(other.Manager.OwnSeat(), 0) << "both sides read an empty password as the same default";
   EXPECT_TRUE(lan.Master().IsRemoteSeat(scNorth));
   other.Manager.CloseConnection();
   PumpUntil([&] { return !lan.Master().IsRemoteSeat(scNorth); });
 
-  lan.Master().SetPassword("كلمة;السر");
+  lan.Master().Network.SetPassword("كلمة;السر");
   Join(other, scNorth, "كلمة;السر");
-  EXPECT_TRUE(other.Manager.HasSeat);
+  EXPECT_NE(other.Manager.OwnSeat(), 0);
 }
 
 TEST_F(LanJoin, APlayerLeavingMidTrickIsReplacedByTheComputer) {
   TAcgManager& master = lan.Master();
-  const TAcgSeat seat = lan.Client(0).Manager.AssignedSeat;
+  const TAcgSeat seat = lan.Client(0).Manager.OwnSeat();
   lan.PlayMatches(1);
   // Play on until the master waits for the remote player with cards in the centre.
   StepUntil(lan, [&] {
@@ -157,7 +157,7 @@ TEST_F(LanJoin, AClientWhoseMasterLeavesIsToldAndReturnsToTheStartPage) {
   PumpUntil([&client] { return !client.IsClient(); });
   EXPECT_EQ(lan.Client(0).Messages, std::vector<std::string>{"The host has left the game"});
   EXPECT_EQ(client.TypePlay(), tpStandard);
-  EXPECT_FALSE(client.HasSeat);
+  EXPECT_EQ(client.OwnSeat(), 0);
 }
 
 // A seated player that writes its own messages: it may send anything at all.

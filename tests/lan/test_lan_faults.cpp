@@ -98,7 +98,7 @@ TEST(LanFaults, APlayerKilledMidBidOrMidCutIsReplacedByTheComputer) {
     lan.Connect(FirstPort());
     StepToTheEnd(lan);
     TAcgManager& master = lan.Master();
-    const TAcgSeat seat = lan.Client(0).Manager.AssignedSeat;
+    const TAcgSeat seat = lan.Client(0).Manager.OwnSeat();
     ASSERT_TRUE(master.IsRemoteSeat(seat));
     lan.PlayMatches(1);
     if (c.AtQuestion) {
@@ -142,12 +142,14 @@ struct TRawPeer {
 };
 
 int ConnectedSlots(const TAcgManager& master) {
-  return static_cast<int>(std::count_if(master.Clients.begin() + 1, master.Clients.end(),
-                                        [](const TAcgClient& c) { return c.Connected; }));
+  const auto& held = MasterOf(master)->Clients;
+  return static_cast<int>(
+      std::count_if(held.begin() + 1, held.end(), [](const TAcgClient& c) { return c.Connected; }));
 }
 
 std::string JoinRequest(const TAcgManager& master, char seatDigit) {
-  return "Zelvar_ZizuRerer=01;03=" + WirePassword(master.Password()) + "55" + seatDigit + ";";
+  return "Zelvar_ZizuRerer=01;03=" + WirePassword(master.Network.Password()) + "55" + seatDigit +
+         ";";
 }
 
 TEST(LanFaults, IdleConnectionsAreClosedAFourthIsToldTheTableIsFullAndAPlayerThenJoins) {
@@ -156,9 +158,9 @@ TEST(LanFaults, IdleConnectionsAreClosedAFourthIsToldTheTableIsFullAndAPlayerThe
   lan.Connect(FirstPort());
   StepToTheEnd(lan);
   TAcgManager& master = lan.Master();
-  master.GreetingLimit = 300;
-  master.SeatLimit = 600;
-  const int port = master.PortConnection;
+  master.Network.GreetingLimit = 300;
+  master.Network.SeatLimit = 600;
+  const int port = master.Network.Port;
   // One says nothing, one greets and asks for no seat: together with the seated player they
   // hold every slot.
   TRawPeer silent(port);
@@ -179,7 +181,7 @@ TEST(LanFaults, IdleConnectionsAreClosedAFourthIsToldTheTableIsFullAndAPlayerThe
   PumpUntil([&] { return greeter.Socket.state() == QAbstractSocket::UnconnectedState; });
   EXPECT_TRUE(greeter.Received.contains("70=4;56=01;")) << greeter.Received.data();
   PumpUntil([&] { return ConnectedSlots(master) == 1; });
-  EXPECT_TRUE(master.IsRemoteSeat(lan.Client(0).Manager.AssignedSeat))
+  EXPECT_TRUE(master.IsRemoteSeat(lan.Client(0).Manager.OwnSeat()))
       << "a seated player who stays silent keeps the seat";
 
   TRawPeer late(port);
@@ -194,22 +196,22 @@ TEST(LanFaults, AMasterThatNeverAnswersIsGivenUpAndThePlayerMayTryAgain) {
   sim::TSimLanClient player(3);
   player.Sockets = sim::LoopbackSockets().Client;
   TAcgManager& m = player.Manager;
-  m.AnswerLimit = 200;
-  m.PortConnection = mute.serverPort();
-  m.JoinSeat = scNorth;
+  m.Network.AnswerLimit = 200;
+  m.Network.Port = mute.serverPort();
+  m.Network.JoinSeat = scNorth;
   m.SetTypeConnection(tcClient);
   PumpUntil([&] { return !m.IsClient(); });
   EXPECT_EQ(player.Messages, std::vector<std::string>{"The host does not answer; try again"});
-  EXPECT_FALSE(m.HasSeat);
+  EXPECT_EQ(m.OwnSeat(), 0);
 
   // The next try reaches a real master.
   std::ostringstream trace;
   TSimLan lan(Options(TSimGame::Trex), 1, sim::LoopbackSockets(), trace);
   lan.Connect(FirstPort() + 3);
   StepToTheEnd(lan);
-  m.PortConnection = lan.Master().PortConnection;
+  m.Network.Port = lan.Master().Network.Port;
   m.SetTypeConnection(tcClient);
-  PumpUntil([&] { return m.HasSeat; });
+  PumpUntil([&] { return m.OwnSeat() != 0; });
 }
 
 class LanSeatedPeer : public SeatedPeerTest {};
@@ -220,7 +222,7 @@ TEST_F(LanSeatedPeer, APlayerThatReadsNothingIsDroppedAndTheComputerPlaysItsSeat
   peer.setReadBufferSize(1);
   std::string burst;
   for (int n = 0; n < 64; ++n) burst += MakePair(keys::RefreshMe, keys::Yes);
-  const std::size_t table = m.BuildSeatText(scEast).size();
+  const std::size_t table = MasterOf(m)->BuildSeatText(scEast).size();
   std::size_t asked = 0;
   for (int n = 0; n < 2000 && m.IsRemoteSeat(scEast); ++n) {
     Send(burst);
@@ -252,7 +254,7 @@ std::string BiddingTable() {
   DealByHolders(master.Cards, DealtHolders);
   master.LevelDraw = ldSelect;
   master.CurrentSeat = master.FirstSeat = scEast;
-  return master.BuildSeatText(scEast);
+  return TAcgMasterRole(master).BuildSeatText(scEast);
 }
 
 // A master that is only bytes: it seats the player who joins and asks for its bid.
@@ -268,9 +270,9 @@ struct TRawMaster {
       QObject::connect(Link, &QTcpSocket::readyRead, [this] { Received += Link->readAll(); });
     });
     client.StateConnection = scNetwork;
-    client.PortConnection = Server.serverPort();
-    client.SetServerIP("127.0.0.1");
-    client.JoinSeat = scEast;
+    client.Network.Port = Server.serverPort();
+    client.Network.SetServerIP("127.0.0.1");
+    client.Network.JoinSeat = scEast;
     client.SetTypeConnection(tcClient);
     PumpUntil([this] { return Received.contains("Zelvar_ZizuRerer=01;"); });
     Send("Zelvar_ZizuRerer=01;" + Delimiter);
@@ -309,12 +311,12 @@ TEST(LanFaults, AMasterThatDiesOrFloodsLeavesThePlayerOnTheStartPage) {
     TAcgManager client{host};
     TRawMaster master(client);
     PumpUntil([&host] { return host.Pending != nullptr; });
-    ASSERT_TRUE(client.HasSeat);
+    ASSERT_NE(client.OwnSeat(), 0);
     fault.Strike(master);
     PumpUntil([&client] { return !client.IsClient(); });
     EXPECT_EQ(host.Messages, std::vector<std::string>{host.Text(TAcgText::MasterLeft)});
     EXPECT_EQ(client.TypePlay(), tpStandard);
-    EXPECT_FALSE(client.HasSeat);
+    EXPECT_EQ(client.OwnSeat(), 0);
     // The person answers the dialog the lost master had opened: nothing is sent, nothing breaks.
     host.Pending(3);
     PumpAWhile();

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "LanFixtures.h"
-#include "core/uAcgTableNotice.h"
 #include "net/uArTableFinder.h"
+#include "protocol/uAcgTableNotice.h"
 #include "sim/uSimServe.h"
 
 namespace zelvar {
@@ -46,10 +46,10 @@ TEST(LanTables, AMasterIsFoundOnLoopbackWithItsFreeSeats) {
   AnnouncingHost host;
   host.Port = announcePort;
   TAcgManager master{host};
-  master.OfferedGame = 3;
+  master.Network.OfferedGame = 3;
   master.SetSeatName(scSouth, "Karim");
   for (int port = FirstPort(); port < FirstPort() + 3 && !master.IsMaster(); ++port) {
-    master.PortConnection = port;
+    master.Network.Port = port;
     master.SetTypeConnection(tcMaster);
   }
   ASSERT_TRUE(master.IsMaster());
@@ -59,15 +59,15 @@ TEST(LanTables, AMasterIsFoundOnLoopbackWithItsFreeSeats) {
   PumpUntil([&] { return heard("134"); });
   const TArTableSeen& table = finder.Tables()[0];
   EXPECT_EQ(table.Address, QStringLiteral("127.0.0.1"));
-  EXPECT_EQ(table.Notice.Port, master.PortConnection);
+  EXPECT_EQ(table.Notice.Port, master.Network.Port);
   EXPECT_EQ(table.Notice.Player, "Karim");
   EXPECT_EQ(table.Notice.Game, 3);
 
   // A player sitting down is heard at once; a master that closes is forgotten.
   sim::TSimLanClient player(5);
   player.Sockets = sockets.Client;
-  player.Manager.PortConnection = master.PortConnection;
-  player.Manager.JoinSeat = scNorth;
+  player.Manager.Network.Port = master.Network.Port;
+  player.Manager.Network.JoinSeat = scNorth;
   player.Manager.SetTypeConnection(tcClient);
   PumpUntil([&] { return heard("13"); });
   master.CloseConnection();
@@ -85,10 +85,10 @@ TEST(LanTables, TheTableServerPlaysAWholeMatchForAPlayerWhoJoinsAndLeaves) {
   sim::TSimLanClient player(11);
   player.Sockets = sim::LoopbackSockets().Client;
   TAcgManager& m = player.Manager;
-  m.PortConnection = port;
-  m.SetPassword("secret");
-  m.PlayerName = "Nour";
-  m.JoinSeat = scWest;
+  m.Network.Port = port;
+  m.Network.SetPassword("secret");
+  m.Network.PlayerName = "Nour";
+  m.Network.JoinSeat = scWest;
   m.SetTypeConnection(tcClient);
   // The player plays its seat a while: each card once the master waits for it and the player's
   // table shows what the master sent it.
@@ -98,7 +98,7 @@ TEST(LanTables, TheTableServerPlaysAWholeMatchForAPlayerWhoJoinsAndLeaves) {
     const bool open = serve.Step(1);
     const bool waits =
         master.Turns().WaitingSeat() == scWest || master.Turns().WaitingCutter() == scWest;
-    const bool current = m.BuildClientText() == master.BuildSeatText(scWest);
+    const bool current = ClientOf(m)->BuildClientText() == MasterOf(master)->BuildSeatText(scWest);
     if (waits && current && master.Turns().WaitNumber() != taken && player.PlayTurn()) {
       taken = master.Turns().WaitNumber();
       ++plays;

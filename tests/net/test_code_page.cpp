@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/uAcgCodePage.h"
+#include "protocol/uAcgCodePage.h"
 
 namespace zelvar {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/uAcgReceiveBuffer.h"
 #include "core/uAcgSockets.h"
+#include "protocol/uAcgReceiveBuffer.h"
 
 namespace zelvar {
 namespace {

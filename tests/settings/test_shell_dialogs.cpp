@@ -14,6 +14,7 @@
 #include "SettingsFixture.h"
 #include "controls/uArStringGrid.h"
 #include "core/uAcgStatistics.h"
+#include "protocol/uAcgMasterRole.h"
 #include "shell/uClose.h"
 #include "shell/uPlayerManager.h"
 #include "shell/uProcessor.h"
@@ -172,8 +173,11 @@ TEST(ProcessorWindow, OpensWithoutWaitingAndSeveralLiveSideBySide) {
   manager.AddLog("Ma0001");
   manager.AddLog("Sur004", true);
   manager.AddLog("Cr0012", true);
-  manager.SentLog = "32=2;33=6;";
-  manager.SentDiffLog = "33=6;";
+  // The Internet state opens no socket: the master's role is held as it stands.
+  manager.SetStateConnection(scWeb);
+  manager.SetTypeConnection(tcMaster);
+  MasterOf(manager)->SentLog = "32=2;33=6;";
+  MasterOf(manager)->SentDiffLog = "33=6;";
 
   QPointer<TfrmProcessor> log = TfrmProcessor::ShowLog(nullptr, manager);
   QPointer<TfrmProcessor> sent = TfrmProcessor::ShowSent(nullptr, manager);

@@ -18,6 +18,7 @@
 #include "dialogs/uSelectTricks.h"
 #include "dialogs/uWinner.h"
 #include "expert/uExpertSeats.h"
+#include "protocol/uAcgClientRole.h"
 #include "shell/uClose.h"
 #include "shell/uHelpRules.h"
 #include "shell/uMain.h"
@@ -352,7 +353,7 @@ TEST_F(MainWindow, AClientsCaptionFollowsTheMastersGameAndComesBackWhenItLeaves)
   // The Internet state opens no socket: the master's messages are handed in as they arrive.
   m.SetStateConnection(scWeb);
   m.SetTypeConnection(tcClient);
-  m.HandleMasterMessage("68=-1;69=-1;32=" + std::to_string(tpTarneeb) + ";04=06;");
+  ClientOf(m)->HandleMasterMessage("68=-1;69=-1;32=" + std::to_string(tpTarneeb) + ";04=06;");
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Zelvar Card Games  - Tarneeb 63 Company"));
   EXPECT_TRUE(window->MenuItem(QStringLiteral("TarneebCompany63Menu"))->isChecked());
   m.CloseConnection();

@@ -2,6 +2,7 @@
 
 #include "core/uAcgConst.h"
 #include "core/uAcgManager.h"
+#include "protocol/uAcgWireRole.h"
 #include "sim/uSimHost.h"
 
 namespace zelvar::test {
@@ -16,6 +17,10 @@ int TakeFirst(std::vector<int>& answers, int otherwise) {
 }  // namespace
 
 std::string TestHost::Text(TAcgText id) { return sim::EnglishText(id); }
+
+std::unique_ptr<TAcgNetwork> TestHost::NewNetwork(TAcgManager& manager, TAcgTypeConnection kind) {
+  return NewWireRole(manager, kind);
+}
 
 bool TestHost::After(int milliseconds, const std::function<void()>& step) {
   PausedMilliseconds += milliseconds;

@@ -63,6 +63,8 @@ class TestHost : public TAcgHost {
   void ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer) override;
   void ShowWinner(const std::string& text, bool, const std::function<void()>& onStatistics,
                   const std::function<void()>& closed) override;
+  // The wire protocol's roles, as the program's; a test that enters one gives its sockets.
+  std::unique_ptr<TAcgNetwork> NewNetwork(TAcgManager& manager, TAcgTypeConnection kind) override;
 };
 
 }  // namespace zelvar::test

@@ -1,9 +1,9 @@
-#include "uAcgTableNotice.h"
+#include "protocol/uAcgTableNotice.h"
 
 #include <algorithm>
 
-#include "uAcgManager.h"
-#include "uAcgPairs.h"
+#include "core/uAcgPairs.h"
+#include "protocol/uAcgWire.h"
 
 namespace zelvar {
 

@@ -1,4 +1,4 @@
-#include "core/uAcgReceiveBuffer.h"
+#include "protocol/uAcgReceiveBuffer.h"
 
 #include <algorithm>
 

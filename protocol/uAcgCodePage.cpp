@@ -1,4 +1,4 @@
-#include "core/uAcgCodePage.h"
+#include "protocol/uAcgCodePage.h"
 
 #include <iconv.h>
 

@@ -1,11 +1,10 @@
-// The state text of a remote player's table: written by the master for one seat, applied by the
-// client, and written back by the client so that a check can compare the two tables.
+#include "protocol/uAcgSeatText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <numeric>
 
-#include "uAcgManager.h"
-#include "uAcgPairs.h"
+#include "core/uAcgPairs.h"
 
 namespace zelvar {
 
@@ -216,147 +215,16 @@ bool IsCardKey(std::string_view key) {
   return std::find(cardKeys.begin(), cardKeys.end(), key) != cardKeys.end();
 }
 
-}  // namespace
-
-void TAcgManager::RenewViewKey() {
-  std::array<std::uint8_t, CardsInDeck> keys{};
-  std::iota(keys.begin(), keys.end(), std::uint8_t{0});
-  std::shuffle(keys.begin(), keys.end(), FViewRandom);
-  std::copy(keys.begin(), keys.end(), FViewKey.begin() + 1);
-  FViewHandsKnown = false;
-  for (auto& cache : FViewCache) cache.Known = false;
-}
-
-std::array<std::uint8_t, CardsInDeck + 1> TAcgManager::ViewOrder(TAcgSeat seat) const {
-  // Once a deal is dealt, each player sees its own hand in order and everything else shuffled by
-  // the deal's key; before, the whole deck is shuffled by it.
-  if (!FViewHandsKnown && (LevelDraw == ldSelect || LevelDraw == ldPlay)) {
-    FViewHands.fill(0);
-    for (int i = 1; i <= CardsInDeck; ++i) {
-      const std::uint8_t state = Cards[i].State;
-      const TAcgSeat holder = IsHandState(state) ? state : FromCenterState(state);
-      if (holder != 0) FViewHands[holder] |= Bit(CardNumberOf(Cards[i]));
-    }
-    FViewHandsKnown = true;
-  }
-  TAcgViewCache* cache = seat >= scEast && seat <= scNorth ? &FViewCache[seat] : nullptr;
-  std::array<std::uint8_t, CardsInDeck + 1> numbers{};
-  for (int i = 1; i <= CardsInDeck; ++i) numbers[i] = std::uint8_t(CardNumberOf(Cards[i]));
-  if (cache && cache->Known && cache->HandsKnown == FViewHandsKnown && cache->Numbers == numbers)
-    return cache->Order;
-  const std::uint64_t own = FViewHandsKnown && IsHandState(seat) ? FViewHands[seat] : 0;
-  std::array<int, CardsInDeck + 1> key{};
-  for (int i = 1; i <= CardsInDeck; ++i) {
-    const int number = CardNumberOf(Cards[i]);
-    // A damaged deck without card numbers keeps the hand-pile order.
-    if (number == 0)
-      key[i] = 2 * CardsInDeck + i;
-    else
-      key[i] = (own & Bit(number)) != 0 ? number : CardsInDeck + 1 + FViewKey[number];
-  }
-  std::array<std::uint8_t, CardsInDeck + 1> order{};
-  std::iota(order.begin(), order.end(), std::uint8_t{0});
-  std::stable_sort(order.begin() + 1, order.end(), [&](int a, int b) { return key[a] < key[b]; });
-  if (cache) *cache = {true, FViewHandsKnown, numbers, order};
-  return order;
-}
-
-std::string TAcgManager::BuildSeatText(TAcgSeat seat) const {
-  const auto order = ViewOrder(seat);
-  const auto lastOfHolder = LastOfEachHolder(Cards);
-  std::string text;
-  text.reserve(6000);
-  for (int p = 1; p <= CardsInDeck; ++p) {
-    AppendCard(text, p, SentCard(*this, seat, order[p], lastOfHolder));
-  }
-  AppendDealState(text, DealValues(*this));
-  return text;
-}
-
-std::string TAcgManager::SeatTextUpdate(TAcgSeat seat, TAcgSentTable& sent) const {
-  const auto order = ViewOrder(seat);
-  const auto lastOfHolder = LastOfEachHolder(Cards);
-  const bool whole = !sent.Known;
-  std::string text;
-  text.reserve(whole ? 6000 : 256);
-  for (int p = 1; p <= CardsInDeck; ++p) {
-    const TAcgCard card = SentCard(*this, seat, order[p], lastOfHolder);
-    AppendCard(text, p, card, whole ? nullptr : &sent.Cards[p]);
-    sent.Cards[p] = card;
-  }
-  const auto values = DealValues(*this);
-  AppendDealState(text, values, whole ? nullptr : &sent.Deal);
-  sent.Deal = values;
-  sent.Known = true;
-  return text;
-}
-
-std::string TAcgManager::BuildClientText() const {
-  std::string text;
-  for (int p = 1; p <= CardsInDeck; ++p) AppendCard(text, p, Cards[p]);
-  AppendDealState(text, DealValues(*this));
-  return text;
-}
-
-void TAcgManager::ApplyStatePair(std::string_view key, std::string_view value) {
-  const std::int32_t v = ReadInt(value);
-  if (IsCardKey(key)) {
-    const std::string_view field = TakeIndex(value, FStateIndex);
-    if (InRange(FStateIndex, 1, CardsInDeck)) ApplyCardField(Cards[FStateIndex], key, field);
-    return;
-  }
-  if (key == keys::TypePlay) {
-    if (InRange(v, tpNone, tpTrex)) SetTypePlay(static_cast<TAcgTypePlay>(v));
-  } else if (key == keys::StatePlay) {
-    if (InRange(v, spNone, spTrex)) SetStatePlay(static_cast<TAcgStatePlay>(v));
-  } else if (key == keys::LevelDraw) {
-    if (InRange(v, ldNone, ldFinal)) LevelDraw = static_cast<TAcgLevelDraw>(v);
-  } else if (key == keys::CurrentSeat || key == keys::FirstSeat) {
-    if (InRange(v, scEast, scNorth))
-      (key == keys::CurrentSeat ? CurrentSeat : FirstSeat) = TAcgSeat(v);
-  } else if (key == keys::TrumpSuit) {
-    if (InRange(v, 0, SuitHeart)) TrumpSuit = std::uint8_t(v);
-  } else if (key == keys::TwosSplit) {
-    TwosSplit = ReadBool(value);
-  } else if (key == keys::HistoryCount) {
-    if (InRange(v, 0, MaxHistory)) HistoryCount = v;
-  } else if (key == keys::Is63 || key == keys::IsMulti) {
-    (key == keys::Is63 ? Is63 : IsMulti) = ReadBool(value);
-  } else {
-    ApplyMatchPair(key, value);
-  }
-}
-
-void TAcgManager::ApplyMatchPair(std::string_view key, std::string_view value) {
-  const std::int32_t v = ReadInt(value);
-  for (int k = 1; k <= 5; ++k) {
-    if (keys::KingdomUsed[k] == key) KingdomUsed[k] = ReadBool(value);
-  }
-  if (ApplySeatValue(TakenKeys, key, [&](TAcgSeat s) {
-        if (InRange(v, 0, CardsInHand)) Taken[s] = v;
-      }))
-    return;
-  if (ApplySeatValue(BidKeys, key, [&](TAcgSeat s) {
-        if (InRange(v, -1, CardsInHand)) Bids[s] = v;
-      }))
-    return;
-  if (ApplySeatValue(ScoreKeys, key, [&](TAcgSeat s) {
-        if (InRange(v, -ScoreLimit, ScoreLimit)) Scores[s] = v;
-      }))
-    return;
-  if (ApplySeatValue(SeatNameKeys, key, [&](TAcgSeat s) { SetSeatName(s, value); })) return;
-  ApplyHistoryPair(key, value);
-}
-
-void TAcgManager::ApplyHistoryPair(std::string_view key, std::string_view value) {
+void ApplyHistoryPair(TAcgManager& m, std::string_view key, std::string_view value,
+                      std::int32_t& index) {
   const bool points = std::any_of(HistoryPointsKeys.begin(), HistoryPointsKeys.end(),
                                   [&](const TAcgSeatKey& entry) { return entry.Key == key; });
   const bool record = key == keys::HistoryUsed || key == keys::HistoryOwner ||
                       key == keys::HistoryContract || points;
   if (!record) return;
-  const std::string_view field = TakeIndex(value, FStateIndex);
-  if (!InRange(FStateIndex, 1, MaxHistory)) return;
-  TAcgHistoryRecord& r = History[FStateIndex];
+  const std::string_view field = TakeIndex(value, index);
+  if (!InRange(index, 1, MaxHistory)) return;
+  TAcgHistoryRecord& r = m.History[index];
   const std::int32_t v = ReadInt(field);
   if (key == keys::HistoryUsed) r.Used = ReadBool(field);
   if (key == keys::HistoryOwner && InRange(v, 0, scNorth)) r.Owner = TAcgSeat(v);
@@ -364,6 +232,138 @@ void TAcgManager::ApplyHistoryPair(std::string_view key, std::string_view value)
   ApplySeatValue(HistoryPointsKeys, key, [&](TAcgSeat s) {
     if (InRange(v, -MaxDealPoints, MaxDealPoints)) r.Points[s] = v;
   });
+}
+
+void ApplyMatchPair(TAcgManager& m, std::string_view key, std::string_view value,
+                    std::int32_t& index) {
+  const std::int32_t v = ReadInt(value);
+  for (int k = 1; k <= 5; ++k) {
+    if (keys::KingdomUsed[k] == key) m.KingdomUsed[k] = ReadBool(value);
+  }
+  if (ApplySeatValue(TakenKeys, key, [&](TAcgSeat s) {
+        if (InRange(v, 0, CardsInHand)) m.Taken[s] = v;
+      }))
+    return;
+  if (ApplySeatValue(BidKeys, key, [&](TAcgSeat s) {
+        if (InRange(v, -1, CardsInHand)) m.Bids[s] = v;
+      }))
+    return;
+  if (ApplySeatValue(ScoreKeys, key, [&](TAcgSeat s) {
+        if (InRange(v, -ScoreLimit, ScoreLimit)) m.Scores[s] = v;
+      }))
+    return;
+  if (ApplySeatValue(SeatNameKeys, key, [&](TAcgSeat s) { m.SetSeatName(s, value); })) return;
+  ApplyHistoryPair(m, key, value, index);
+}
+
+}  // namespace
+
+void TAcgViewKey::Renew() {
+  std::array<std::uint8_t, CardsInDeck> keys{};
+  std::iota(keys.begin(), keys.end(), std::uint8_t{0});
+  std::shuffle(keys.begin(), keys.end(), FRandom);
+  std::copy(keys.begin(), keys.end(), FKey.begin() + 1);
+  FHandsKnown = false;
+  for (auto& cache : FCache) cache.Known = false;
+}
+
+TAcgViewOrder TAcgViewKey::Order(const TAcgManager& m, TAcgSeat seat) const {
+  const TAcgPile& cards = m.Cards;
+  if (!FHandsKnown && (m.LevelDraw == ldSelect || m.LevelDraw == ldPlay)) {
+    FHands.fill(0);
+    for (int i = 1; i <= CardsInDeck; ++i) {
+      const std::uint8_t state = cards[i].State;
+      const TAcgSeat holder = IsHandState(state) ? state : FromCenterState(state);
+      if (holder != 0) FHands[holder] |= Bit(CardNumberOf(cards[i]));
+    }
+    FHandsKnown = true;
+  }
+  TAcgViewCache* cache = seat >= scEast && seat <= scNorth ? &FCache[seat] : nullptr;
+  std::array<std::uint8_t, CardsInDeck + 1> numbers{};
+  for (int i = 1; i <= CardsInDeck; ++i) numbers[i] = std::uint8_t(CardNumberOf(cards[i]));
+  if (cache && cache->Known && cache->HandsKnown == FHandsKnown && cache->Numbers == numbers)
+    return cache->Order;
+  const std::uint64_t own = FHandsKnown && IsHandState(seat) ? FHands[seat] : 0;
+  std::array<int, CardsInDeck + 1> key{};
+  for (int i = 1; i <= CardsInDeck; ++i) {
+    const int number = CardNumberOf(cards[i]);
+    // A damaged deck without card numbers keeps the hand-pile order.
+    if (number == 0)
+      key[i] = 2 * CardsInDeck + i;
+    else
+      key[i] = (own & Bit(number)) != 0 ? number : CardsInDeck + 1 + FKey[number];
+  }
+  TAcgViewOrder order{};
+  std::iota(order.begin(), order.end(), std::uint8_t{0});
+  std::stable_sort(order.begin() + 1, order.end(), [&](int a, int b) { return key[a] < key[b]; });
+  if (cache) *cache = {true, FHandsKnown, numbers, order};
+  return order;
+}
+
+std::string WriteSeatText(const TAcgManager& m, TAcgSeat seat, const TAcgViewOrder& order) {
+  const auto lastOfHolder = LastOfEachHolder(m.Cards);
+  std::string text;
+  text.reserve(6000);
+  for (int p = 1; p <= CardsInDeck; ++p) {
+    AppendCard(text, p, SentCard(m, seat, order[p], lastOfHolder));
+  }
+  AppendDealState(text, DealValues(m));
+  return text;
+}
+
+std::string WriteSeatUpdate(const TAcgManager& m, TAcgSeat seat, const TAcgViewOrder& order,
+                            TAcgSentTable& sent) {
+  const auto lastOfHolder = LastOfEachHolder(m.Cards);
+  const bool whole = !sent.Known;
+  std::string text;
+  text.reserve(whole ? 6000 : 256);
+  for (int p = 1; p <= CardsInDeck; ++p) {
+    const TAcgCard card = SentCard(m, seat, order[p], lastOfHolder);
+    AppendCard(text, p, card, whole ? nullptr : &sent.Cards[p]);
+    sent.Cards[p] = card;
+  }
+  const auto values = DealValues(m);
+  AppendDealState(text, values, whole ? nullptr : &sent.Deal);
+  sent.Deal = values;
+  sent.Known = true;
+  return text;
+}
+
+std::string WriteClientText(const TAcgManager& m) {
+  std::string text;
+  for (int p = 1; p <= CardsInDeck; ++p) AppendCard(text, p, m.Cards[p]);
+  AppendDealState(text, DealValues(m));
+  return text;
+}
+
+void ApplyStatePair(TAcgManager& m, std::string_view key, std::string_view value,
+                    std::int32_t& index) {
+  const std::int32_t v = ReadInt(value);
+  if (IsCardKey(key)) {
+    const std::string_view field = TakeIndex(value, index);
+    if (InRange(index, 1, CardsInDeck)) ApplyCardField(m.Cards[index], key, field);
+    return;
+  }
+  if (key == keys::TypePlay) {
+    if (InRange(v, tpNone, tpTrex)) m.SetTypePlay(static_cast<TAcgTypePlay>(v));
+  } else if (key == keys::StatePlay) {
+    if (InRange(v, spNone, spTrex)) m.SetStatePlay(static_cast<TAcgStatePlay>(v));
+  } else if (key == keys::LevelDraw) {
+    if (InRange(v, ldNone, ldFinal)) m.LevelDraw = static_cast<TAcgLevelDraw>(v);
+  } else if (key == keys::CurrentSeat || key == keys::FirstSeat) {
+    if (InRange(v, scEast, scNorth))
+      (key == keys::CurrentSeat ? m.CurrentSeat : m.FirstSeat) = TAcgSeat(v);
+  } else if (key == keys::TrumpSuit) {
+    if (InRange(v, 0, SuitHeart)) m.TrumpSuit = std::uint8_t(v);
+  } else if (key == keys::TwosSplit) {
+    m.TwosSplit = ReadBool(value);
+  } else if (key == keys::HistoryCount) {
+    if (InRange(v, 0, MaxHistory)) m.HistoryCount = v;
+  } else if (key == keys::Is63 || key == keys::IsMulti) {
+    (key == keys::Is63 ? m.Is63 : m.IsMulti) = ReadBool(value);
+  } else {
+    ApplyMatchPair(m, key, value, index);
+  }
 }
 
 }  // namespace zelvar
