@@ -53,7 +53,7 @@ void BubbleSort(TAcgPile& pile, Key key) {
 }  // namespace
 
 void TAcgManager::StartMatch() {
-  ResetClientTexts();
+  ForgetSentTables();
   FTurns.Run([this] {
     CancelRemoteChoices();
     NewGame();
@@ -113,8 +113,8 @@ void TAcgManager::NewPlay(bool shuffle) {
   } else {
     GatherDeck();
   }
-  SyncClients();
-  ResetClientTexts();
+  SyncRemotePlayers();
+  ForgetSentTables();
   if (CheckDeck()) StartCut(FirstSeat, PacketSize);
 }
 
@@ -185,7 +185,7 @@ void TAcgManager::StartCut(TAcgSeat firstSeat, int packetSize) {
   DoSoundEvent(soCardDeal);
   LevelDraw = ldCut;
   if (OnTypeDrawEvent) OnTypeDrawEvent(ldCut);
-  SyncClients();
+  SyncRemotePlayers();
   // The person's pick arrives through the table, a remote player's by message.
   if (IsPersonSeat(cutter) || IsRemoteSeat(cutter)) {
     FTurns.WaitForCut(cutter);

@@ -259,8 +259,8 @@ class TAcgManager {
   // The seat a client's master gave it; 0 while it has none.
   TAcgSeat OwnSeat() const;
   std::string LocalAddress() const;
-  void SyncClients();
-  void ResetClientTexts();
+  void SyncRemotePlayers();
+  void ForgetSentTables();
   void SendHistory();
   void AskRemoteChoice(TAcgRemoteQuestion question);
   void CancelRemoteChoices();

@@ -25,7 +25,7 @@ std::unique_ptr<TAcgNetwork> TAcgHost::NewNetwork(TAcgManager&, TAcgTypeConnecti
 void TAcgManager::SetTypeConnection(TAcgTypeConnection type) {
   FTypeConnection = type;
   if (type != tcNone && (!FNetwork || FNetwork->Kind() != type)) EnterRole(type);
-  ResetClientTexts();
+  ForgetSentTables();
   if (StateConnection == scNetwork) OpenConnection();
 }
 
@@ -86,12 +86,12 @@ std::string TAcgManager::LocalAddress() const {
   return FNetwork ? FNetwork->LocalAddress() : std::string();
 }
 
-void TAcgManager::SyncClients() {
-  if (FNetwork) FNetwork->SyncClients();
+void TAcgManager::SyncRemotePlayers() {
+  if (FNetwork) FNetwork->SyncRemotePlayers();
 }
 
-void TAcgManager::ResetClientTexts() {
-  if (FNetwork) FNetwork->ResetClientTexts();
+void TAcgManager::ForgetSentTables() {
+  if (FNetwork) FNetwork->ForgetSentTables();
 }
 
 void TAcgManager::SendHistory() {

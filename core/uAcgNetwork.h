@@ -80,7 +80,7 @@ class TAcgNetwork {
   virtual std::string LocalAddress() const { return {}; }
 
   // The remote players see the table as it stands now.
-  virtual void SyncClients() {}
+  virtual void SyncRemotePlayers() {}
   // The table was redrawn: the remote players get what changed.
   virtual void UpdateRemoteTables() {}
   // The match block: the history, the scores and the seat names.
@@ -95,7 +95,7 @@ class TAcgNetwork {
   // The remote seat whose choice the master waits for; 0 when it waits for none.
   virtual TAcgSeat AskedSeat() const { return 0; }
   // The next state texts go whole.
-  virtual void ResetClientTexts() {}
+  virtual void ForgetSentTables() {}
   virtual void NewMatch() {}
   virtual void NewDeal() {}
   // True when a remote player shows its own name at the seat: the name given is kept for the

@@ -96,7 +96,7 @@ void TAcgTurns::WaitForCut(TAcgSeat cutter) {
 void TAcgTurns::WaitForPlay(TAcgSeat seat) {
   FWait = {seat, false, FManager.MatchToken(), ++FStep};
   // A remote player decides on the table as it stands now.
-  if (FManager.IsRemoteSeat(seat)) FManager.SyncClients();
+  if (FManager.IsRemoteSeat(seat)) FManager.SyncRemotePlayers();
   if (OnWaitForSeat) OnWaitForSeat(seat);
 }
 
@@ -165,7 +165,7 @@ void TAcgTurns::Play(int index, TAcgSeat seat) {
   const bool personWatches = m.IsPersonSeat(scSouth) && m.StatePlay() != spTrex;
   const bool complete = personWatches && m.GetTrickCards().Count == SeatCount;
   Next(complete ? m.PauseTrickHold() : m.PauseLong(), [this] {
-    FManager.SyncClients();
+    FManager.SyncRemotePlayers();
     PlayOn();
   });
 }

@@ -109,7 +109,7 @@ class TMasterScript {
       case 0: m.StartMatch(); break;
       case 1: Say(player, MakePair(keys::RefreshMe, keys::Yes)); break;
       case 2: RefreshNetwork(m); break;
-      default: m.SyncClients(); break;
+      default: m.SyncRemotePlayers(); break;
     }
   }
 

@@ -77,7 +77,7 @@ void TAcgMasterRole::HandleClientPair(std::string_view key, std::string_view val
     // A client that lost a text is sent the whole table again.
     ClientTexts[slot].clear();
     FSentTables[slot].Known = false;
-    SyncClients();
+    SyncRemotePlayers();
   } else if (key == keys::CutDeck) {
     const int position = ReadIntOr(value, 1);
     const bool inDeck = position >= 1 && position <= CardsInDeck;

@@ -337,7 +337,7 @@ std::string TAcgMasterRole::DiffClientText(const std::string& text, int slot) {
   return kept;
 }
 
-void TAcgMasterRole::ResetClientTexts() {
+void TAcgMasterRole::ForgetSentTables() {
   for (auto& text : ClientTexts) text.clear();
   for (auto& table : FSentTables) table.Known = false;
 }
@@ -386,7 +386,7 @@ void TAcgMasterRole::SendRemoteTables() {
   NetworkUpdateListener(std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count());
 }
 
-void TAcgMasterRole::SyncClients() {
+void TAcgMasterRole::SyncRemotePlayers() {
   if (!FManager.IsMaster()) return;
   AddLog("Ma0016");
   FManager.RefreshTable(true);
@@ -417,7 +417,7 @@ void TAcgMasterRole::AskRemoteChoice(TAcgRemoteQuestion question) {
   }
   FQuestion = std::move(question);
   // The player decides on the table as it stands now.
-  SyncClients();
+  SyncRemotePlayers();
   SendToClient(MakePair(keys::Choice, keys::Yes), socket);
 }
 
@@ -427,7 +427,7 @@ void TAcgMasterRole::CancelRemoteChoices() {
   for (int slot = 1; slot <= ClientSlots; ++slot) {
     if (Clients[slot].Connected) FServer->SendText(Clients[slot].Socket, std::string(ClearMarker));
   }
-  ResetClientTexts();
+  ForgetSentTables();
   SentLog.clear();
   SentDiffLog.clear();
 }

@@ -50,14 +50,14 @@ class TAcgMasterRole final : public TAcgNetwork {
   void Retire() override;
   bool IsRemoteSeat(TAcgSeat seat) const override;
   std::string LocalAddress() const override { return FLocalAddress; }
-  void SyncClients() override;
+  void SyncRemotePlayers() override;
   void UpdateRemoteTables() override;
   void SendHistory() override;
   void AnnounceMatchOver(const std::string& winnerText) override;
   void AskRemoteChoice(TAcgRemoteQuestion question) override;
   void CancelRemoteChoices() override;
   TAcgSeat AskedSeat() const override { return FQuestion.Seat; }
-  void ResetClientTexts() override;
+  void ForgetSentTables() override;
   void NewMatch() override { FViewKey.Renew(); }
   void NewDeal() override { FViewKey.Renew(); }
   bool HoldsSeatName(TAcgSeat seat, std::string_view name) override;

@@ -14,8 +14,8 @@ std::unique_ptr<TAcgNetwork> NewWireRole(TAcgManager& manager, TAcgTypeConnectio
 }
 
 void RefreshNetwork(TAcgManager& manager) {
-  manager.ResetClientTexts();
-  if (manager.IsMaster()) manager.SyncClients();
+  manager.ForgetSentTables();
+  if (manager.IsMaster()) manager.SyncRemotePlayers();
   if (TAcgClientRole* client = ClientOf(manager); client && manager.IsClient()) {
     client->SendToMaster(MakePair(keys::RefreshMe, keys::Yes));
   }

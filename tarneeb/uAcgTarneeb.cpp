@@ -120,7 +120,7 @@ void TAcgTarneeb::SeatBid(TAcgSeat seat, int bid, const std::function<void()>& n
   m.AddLog("Tr0007");
   m.DoRefreshDrawEvent();
   m.Turns().NextLong([this, next] {
-    FManager->SyncClients();
+    FManager->SyncRemotePlayers();
     next();
   });
 }

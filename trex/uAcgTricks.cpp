@@ -86,7 +86,7 @@ void TAcgTricks::StartKingdom(int code) {
   FPassesInRow = 0;
   m.LevelDraw = ldPlay;
   m.DoRefreshDrawEvent();
-  m.SyncClients();
+  m.SyncRemotePlayers();
   // The kingdom stands on the table a moment before the first card: a computer owner thinks of
   // its lead meanwhile.
   m.Turns().NextLong([this] { FManager->Turns().PlayOn(); });

@@ -60,7 +60,7 @@ TEST_F(Network, TheDifferenceFilterSendsWhatChangedAndAlwaysTheRedraw) {
     EXPECT_EQ(master.DiffClientText(c.Text, 1), c.Sent);
     EXPECT_EQ(master.ClientTexts[1], c.Text) << "the next text is compared with this one";
   }
-  master.ResetClientTexts();
+  master.ForgetSentTables();
   EXPECT_EQ(master.DiffClientText(first, 1), first)
       << "after a reset the client gets it whole again";
 }
@@ -209,9 +209,9 @@ TEST(NetworkRole, WithoutARoleATablePlaysAloneAndEveryNetworkCallDoesNothing) {
   EXPECT_EQ(m.OwnSeat(), 0);
   EXPECT_EQ(m.AskedSeat(), 0);
   EXPECT_EQ(m.LocalAddress(), "");
-  m.SyncClients();
+  m.SyncRemotePlayers();
   m.SendHistory();
-  m.ResetClientTexts();
+  m.ForgetSentTables();
   m.CancelRemoteChoices();
   EXPECT_EQ(redraws, 0) << "nobody to bring up to date";
   int answer = 0;
