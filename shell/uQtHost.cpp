@@ -105,6 +105,7 @@ void TQtHost::ShowSelectKindCard(const TAcgSuitChoice& choice, TAcgAnswer answer
 }
 
 std::unique_ptr<TAcgServerSocket> TQtHost::NewServerSocket() {
+  if (OnInternet && OnInternet()) return InternetServer ? InternetServer() : nullptr;
   return std::make_unique<TArServerSocket>();
 }
 
@@ -123,6 +124,7 @@ void TQtHost::ShowThrownIn(TAcgThrowIn why, int bidsTotal) {
 }
 
 std::unique_ptr<TAcgClientSocket> TQtHost::NewClientSocket() {
+  if (OnInternet && OnInternet()) return InternetClient ? InternetClient() : nullptr;
   return std::make_unique<TArClientSocket>();
 }
 
