@@ -1,7 +1,8 @@
 #include "shell/uInternetLink.h"
 
 #include "internet/uArGameCode.h"
-#include "internet/uArInternetSockets.h"
+#include "internet/uArInternetClientSocket.h"
+#include "internet/uArInternetServerSocket.h"
 
 namespace zelvar {
 
