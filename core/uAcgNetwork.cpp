@@ -26,7 +26,8 @@ void TAcgManager::SetTypeConnection(TAcgTypeConnection type) {
   FTypeConnection = type;
   if (type != tcNone && (!FNetwork || FNetwork->Kind() != type)) EnterRole(type);
   ForgetSentTables();
-  if (StateConnection == scNetwork) OpenConnection();
+  // Both states have a transport: the host gives the LAN's sockets or the Internet relay's.
+  OpenConnection();
 }
 
 void TAcgManager::EnterRole(TAcgTypeConnection kind) {
@@ -68,11 +69,8 @@ void TAcgManager::CloseConnection() {
   if (OnTypeConnectionEvent) OnTypeConnectionEvent(tcNone);
 }
 
-void TAcgManager::CloseWebConnection() {
-  FTypeConnection = tcNone;
-  DoRefreshDrawEvent();
-  if (OnTypeConnectionEvent) OnTypeConnectionEvent(tcNone);
-}
+// The Internet game ends as a LAN game does: its remote seats go back to the computer.
+void TAcgManager::CloseWebConnection() { CloseConnection(); }
 
 // --- What the game asks
 

@@ -57,6 +57,21 @@ TArLabelEdit* MakeConnectionEdit(QWidget* parent) {
   return field;
 }
 
+TArLabelEdit* MakeRelayEdit(QWidget* parent) {
+  TArLabelEdit* field = MakeConnectionEdit(parent);
+  field->setObjectName(QStringLiteral("RelayEdit"));
+  field->Edit()->setPlaceholderText(QStringLiteral("nats://host:4222"));
+  // Addresses read left to right in either language.
+  field->Edit()->setLayoutDirection(Qt::LeftToRight);
+  return field;
+}
+
+void SetRelayCaption(TArLabelEdit* field, const QString& caption, const QString& hint) {
+  SetFieldCaption(field, caption);
+  field->setToolTip(hint);
+  field->Edit()->setToolTip(hint);
+}
+
 void SetFieldCaption(TArLabelEdit* field, const QString& caption) {
   field->SetCaption(caption);
   field->Edit()->setAccessibleName(caption);

@@ -22,6 +22,10 @@ QVBoxLayout* BuildConnectionPanel(QDialog* dialog);
 // password's pair on the wire.
 TArLabelEdit* MakePasswordEdit(QWidget* parent);
 TArLabelEdit* MakeConnectionEdit(QWidget* parent);
+// The Internet server's address; shown only in the Internet forms.
+TArLabelEdit* MakeRelayEdit(QWidget* parent);
+// The relay field's caption, and the hint of what to enter that its tip and placeholder give.
+void SetRelayCaption(TArLabelEdit* field, const QString& caption, const QString& hint);
 // The caption above the field and the name a screen reader gives it.
 void SetFieldCaption(TArLabelEdit* field, const QString& caption);
 void SetButtonCaption(QPushButton* button, const QString& caption);

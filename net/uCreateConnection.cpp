@@ -13,8 +13,9 @@ namespace zelvar {
 
 static_assert(TfrmCreateConnection::PasswordLength == ConnectionPasswordLength);
 
-TfrmCreateConnection::TfrmCreateConnection(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+TfrmCreateConnection::TfrmCreateConnection(QWidget* parent, bool internet)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      FInternet(internet) {
   setObjectName(QStringLiteral("frmCreateConnection"));
   setModal(true);
   QVBoxLayout* panel = BuildConnectionPanel(this);
@@ -22,6 +23,9 @@ TfrmCreateConnection::TfrmCreateConnection(QWidget* parent)
   PasswordEdit = MakePasswordEdit(this);
   PasswordEdit->setObjectName(QStringLiteral("PasswordEdit"));
   panel->addWidget(PasswordEdit);
+  RelayEdit = MakeRelayEdit(this);
+  RelayEdit->setVisible(internet);
+  panel->addWidget(RelayEdit);
 
   CreateButton = MakeAcgButton(QString(), this);
   CreateButton->setObjectName(QStringLiteral("CreateButton"));
@@ -31,7 +35,8 @@ TfrmCreateConnection::TfrmCreateConnection(QWidget* parent)
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
   panel->addLayout(MakeButtonRow(CreateButton, CancelButton));
 
-  setTabOrder(PasswordEdit->Edit(), CreateButton);
+  setTabOrder(PasswordEdit->Edit(), RelayEdit->Edit());
+  setTabOrder(RelayEdit->Edit(), CreateButton);
   setTabOrder(CreateButton, CancelButton);
   ApplyTexts(TCreateConnectionTexts(), layoutDirection());
 }
@@ -47,12 +52,25 @@ std::optional<QString> TfrmCreateConnection::Execute(
   return password;
 }
 
+std::optional<TCreateRequest> TfrmCreateConnection::ExecuteInternet(
+    QWidget* parent, const std::function<void(TfrmCreateConnection&)>& prepare) {
+  QPointer<TfrmCreateConnection> dialog = new TfrmCreateConnection(parent, true);
+  if (prepare) prepare(*dialog);
+  std::optional<TCreateRequest> request;
+  if (dialog->exec() == QDialog::Accepted && dialog) {
+    request = TCreateRequest{dialog->Password(), dialog->Relay()};
+  }
+  delete dialog;
+  return request;
+}
+
 void TfrmCreateConnection::ApplyTexts(const TCreateConnectionTexts& texts,
                                       Qt::LayoutDirection direction) {
   setLayoutDirection(direction);
   setWindowTitle(texts.Caption);
   setAccessibleName(texts.Caption);
   SetFieldCaption(PasswordEdit, texts.Password);
+  SetRelayCaption(RelayEdit, texts.Relay, texts.RelayHint);
   SetButtonCaption(CreateButton, texts.Create);
   SetButtonCaption(CancelButton, texts.Cancel);
 }
@@ -60,6 +78,10 @@ void TfrmCreateConnection::ApplyTexts(const TCreateConnectionTexts& texts,
 QString TfrmCreateConnection::Password() const { return PasswordEdit->Text(); }
 
 void TfrmCreateConnection::SetPassword(const QString& password) { PasswordEdit->SetText(password); }
+
+QString TfrmCreateConnection::Relay() const { return RelayEdit->Text().trimmed(); }
+
+void TfrmCreateConnection::SetRelay(const QString& relay) { RelayEdit->SetText(relay); }
 
 void TfrmCreateConnection::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);

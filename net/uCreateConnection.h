@@ -17,8 +17,16 @@ class TArLabelEdit;
 struct TCreateConnectionTexts {
   QString Caption = QStringLiteral("Create Game");
   QString Password = QStringLiteral("Password");
+  QString Relay = QStringLiteral("Internet server");
+  QString RelayHint = QStringLiteral("nats://host:4222");
   QString Create = QStringLiteral("Create");
   QString Cancel = QStringLiteral("Cancel");
+};
+
+// What a confirmed Internet form asks for.
+struct TCreateRequest {
+  QString Password;
+  QString Relay;
 };
 
 class TfrmCreateConnection : public QDialog {
@@ -27,23 +35,35 @@ class TfrmCreateConnection : public QDialog {
  public:
   static constexpr int PasswordLength = 25;
 
-  explicit TfrmCreateConnection(QWidget* parent = nullptr);
+  // The Internet form also asks for the Internet server the game is relayed through.
+  explicit TfrmCreateConnection(QWidget* parent = nullptr, bool internet = false);
 
   // Creates the dialog, lets prepare set its texts and password, shows it modally and destroys
   // it: the password when Create was pressed, no value when it was cancelled.
   static std::optional<QString> Execute(
       QWidget* parent, const std::function<void(TfrmCreateConnection&)>& prepare = {});
+  // The Internet form: the password and the server when Create was pressed.
+  static std::optional<TCreateRequest> ExecuteInternet(
+      QWidget* parent, const std::function<void(TfrmCreateConnection&)>& prepare = {});
 
   void ApplyTexts(const TCreateConnectionTexts& texts, Qt::LayoutDirection direction);
   QString Password() const;
   void SetPassword(const QString& password);
+  bool Internet() const { return FInternet; }
+  // Without the blanks around it.
+  QString Relay() const;
+  void SetRelay(const QString& relay);
 
   TArLabelEdit* PasswordEdit;
+  TArLabelEdit* RelayEdit;  // only in the Internet form
   QPushButton* CreateButton;
   QPushButton* CancelButton;
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  bool FInternet;
 };
 
 }  // namespace zelvar

@@ -84,6 +84,9 @@ TfrmJoinConnection::TfrmJoinConnection(bool internet, QWidget* parent)
   ServerEdit = MakeConnectionEdit(this);
   ServerEdit->setObjectName(QStringLiteral("ServerEdit"));
   panel->addWidget(ServerEdit);
+  RelayEdit = MakeRelayEdit(this);
+  RelayEdit->setVisible(internet);
+  panel->addWidget(RelayEdit);
 
   JoinButton = MakeAcgButton(QString(), this);
   JoinButton->setObjectName(QStringLiteral("JoinButton"));
@@ -98,7 +101,8 @@ TfrmJoinConnection::TfrmJoinConnection(bool internet, QWidget* parent)
   setTabOrder(NorthRadio, WestRadio);
   setTabOrder(WestRadio, GamesList);
   setTabOrder(GamesList, ServerEdit->Edit());
-  setTabOrder(ServerEdit->Edit(), JoinButton);
+  setTabOrder(ServerEdit->Edit(), RelayEdit->Edit());
+  setTabOrder(RelayEdit->Edit(), JoinButton);
   setTabOrder(JoinButton, CancelButton);
   ApplyTexts(TJoinConnectionTexts(), layoutDirection());
 }
@@ -125,6 +129,7 @@ void TfrmJoinConnection::ApplyTexts(const TJoinConnectionTexts& texts,
   GamesLabel->setText(texts.Games);
   GamesList->setAccessibleName(texts.Games);
   SetFieldCaption(ServerEdit, FInternet ? texts.Code : texts.IP);
+  SetRelayCaption(RelayEdit, texts.Relay, texts.RelayHint);
   SetButtonCaption(JoinButton, texts.Join);
   SetButtonCaption(CancelButton, texts.Cancel);
 }
@@ -151,7 +156,13 @@ QString TfrmJoinConnection::Address() const { return ServerEdit->Text().trimmed(
 
 void TfrmJoinConnection::SetAddress(const QString& address) { ServerEdit->SetText(address); }
 
-TJoinRequest TfrmJoinConnection::Request() const { return {Password(), SeatIndex(), Address()}; }
+QString TfrmJoinConnection::Relay() const { return RelayEdit->Text().trimmed(); }
+
+void TfrmJoinConnection::SetRelay(const QString& relay) { RelayEdit->SetText(relay); }
+
+TJoinRequest TfrmJoinConnection::Request() const {
+  return {Password(), SeatIndex(), Address(), FInternet ? Relay() : QString()};
+}
 
 void TfrmJoinConnection::SetTables(const QList<TJoinTable>& tables) {
   const QString chosen =

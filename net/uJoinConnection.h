@@ -28,6 +28,8 @@ struct TJoinConnectionTexts {
   QString Games = QStringLiteral("Games on the network");
   QString IP = QStringLiteral("IP");
   QString Code = QStringLiteral("Code");
+  QString Relay = QStringLiteral("Internet server");
+  QString RelayHint = QStringLiteral("nats://host:4222");
   QString Join = QStringLiteral("Join");
   QString Cancel = QStringLiteral("Cancel");
 };
@@ -44,6 +46,7 @@ struct TJoinRequest {
   QString Password;
   int SeatIndex = 0;
   QString Address;  // the IP address, or the code in the Internet form
+  QString Relay;    // the Internet server, in the Internet form
 };
 
 class TfrmJoinConnection : public QDialog {
@@ -76,6 +79,9 @@ class TfrmJoinConnection : public QDialog {
   // Without the blanks around it.
   QString Address() const;
   void SetAddress(const QString& address);
+  // Without the blanks around it.
+  QString Relay() const;
+  void SetRelay(const QString& relay);
   TJoinRequest Request() const;
   // The games found on the network, listed again whenever they change; the one chosen stays
   // chosen. Choosing one fills in its address and a free seat; a double click joins it.
@@ -89,6 +95,7 @@ class TfrmJoinConnection : public QDialog {
   QLabel* GamesLabel;
   QListWidget* GamesList;    // not shown in the Internet form
   TArLabelEdit* ServerEdit;  // captioned "IP", or "Code" in the Internet form
+  TArLabelEdit* RelayEdit;   // only in the Internet form
   QPushButton* JoinButton;
   QPushButton* CancelButton;
 

@@ -124,7 +124,7 @@ void TAcgClientRole::MasterSilent() {
 // --- Requests to the master
 
 void TAcgClientRole::SendToMaster(const std::string& text) {
-  if (FManager.StateConnection != scNetwork || !FClient || !FManager.IsClient()) return;
+  if (!FClient || !FManager.IsClient()) return;
   FClient->SendText(WithoutMarkers(text));
 }
 

@@ -346,7 +346,7 @@ void TAcgMasterRole::SendToClient(const std::string& text, TAcgConnection socket
   const int slot = FindClientSlot(socket);
   if (slot < 0) return;
   const std::string sent = DiffClientText(text, slot);
-  if (sent.empty() || FManager.StateConnection != scNetwork || !FServer) return;
+  if (sent.empty() || !FServer) return;
   FServer->SendText(socket, WithoutMarkers(sent) + std::string(MessageDelimiter));
 }
 
@@ -365,9 +365,7 @@ void TAcgMasterRole::SendSeatState(TAcgSeat seat) {
   KeepLogShort(SentLog);
   SentDiffLog += sent;
   KeepLogShort(SentDiffLog);
-  if (FManager.StateConnection == scNetwork && FServer) {
-    FServer->SendText(socket, WithoutMarkers(sent) + std::string(MessageDelimiter));
-  }
+  if (FServer) FServer->SendText(socket, WithoutMarkers(sent) + std::string(MessageDelimiter));
   // The other messages are filtered against what was sent last, as the state text was.
   ClientTexts[slot] = std::move(sent);
   AddLog("Ma0014      - " + FManager.GetSeatName(seat));
@@ -423,7 +421,7 @@ void TAcgMasterRole::AskRemoteChoice(TAcgRemoteQuestion question) {
 
 void TAcgMasterRole::CancelRemoteChoices() {
   FQuestion = {};
-  if (!FManager.IsMaster() || FManager.StateConnection != scNetwork || !FServer) return;
+  if (!FManager.IsMaster() || !FServer) return;
   for (int slot = 1; slot <= ClientSlots; ++slot) {
     if (Clients[slot].Connected) FServer->SendText(Clients[slot].Socket, std::string(ClearMarker));
   }

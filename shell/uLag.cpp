@@ -22,7 +22,7 @@ struct TLagMenuItem {
   bool Upper;
 };
 
-constexpr std::array<TLagMenuItem, 35> MenuItems{{
+constexpr std::array<TLagMenuItem, 36> MenuItems{{
     {"FileMenu", LagFile, false},
     {"NewMenu", LagNew, false},
     {"CloseGamesMenu", LagCloseGame, false},
@@ -43,6 +43,7 @@ constexpr std::array<TLagMenuItem, 35> MenuItems{{
     {"Level6Menu", LagExpert, false},
     {"WebMenu", LagInternet, false},
     {"RefreshWebMenu", LagRefresh, false},
+    {"CopyCodeWebMenu", LagCopyGameCode, false},
     {"GameTypeMenu", LagGameType, false},
     {"SolitaireMenu", LagSolitaire, false},
     {"Tarneeb41Menu", LagTarneeb41, false},

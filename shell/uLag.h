@@ -161,6 +161,13 @@ enum TLagText : std::uint8_t {
   LagMasterSilent,
   LagGamesOnNetwork,
   LagFreeSeats,
+  LagInternetServer,
+  LagInternetServerHint,
+  LagNoInternetServer,
+  LagNotGameCode,
+  LagCopyGameCode,
+  LagGameCodeShown,
+  LagGameCodeCopied,
   LagTextCount
 };
 

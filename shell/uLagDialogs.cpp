@@ -78,6 +78,8 @@ void ApplyCreateTexts(const TLag& lag, TfrmCreateConnection& dialog) {
   TCreateConnectionTexts texts;
   texts.Caption = lag.Text(LagCreateGame);
   texts.Password = lag.Text(LagPassword);
+  texts.Relay = lag.Text(LagInternetServer);
+  texts.RelayHint = lag.Text(LagInternetServerHint);
   texts.Create = lag.Text(LagCreate);
   texts.Cancel = lag.Text(LagCancel);
   dialog.ApplyTexts(texts, lag.Direction());
@@ -91,6 +93,8 @@ void ApplyJoinTexts(const TLag& lag, TfrmJoinConnection& dialog) {
   texts.Games = lag.Text(LagGamesOnNetwork);
   texts.IP = lag.Text(LagIP);
   texts.Code = lag.Text(LagCode);
+  texts.Relay = lag.Text(LagInternetServer);
+  texts.RelayHint = lag.Text(LagInternetServerHint);
   texts.Join = lag.Text(LagJoin);
   texts.Cancel = lag.Text(LagCancel);
   dialog.ApplyTexts(texts, lag.Direction());

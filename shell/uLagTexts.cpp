@@ -159,6 +159,18 @@ constexpr std::array<TLagEntry, LagTextCount> LagTable{{
     {LagMasterSilent, "The host does not answer; try again", "المضيف لا يجيب؛ حاول مرة أخرى"},
     {LagGamesOnNetwork, "Games on the network", "الألعاب على الشبكة"},
     {LagFreeSeats, "%1 free", "%1 شاغر"},
+    {LagInternetServer, "Internet server", "خادم الإنترنت"},
+    {LagInternetServerHint, "One address, or several separated by commas: nats://host:4222 or tls://host:4222",
+     "عنوان واحد أو عدة عناوين تفصل بينها فواصل: nats://host:4222 أو tls://host:4222"},
+    {LagNoInternetServer,
+     "Enter the address of an Internet server first, such as nats://host:4222: ask the person who runs it, or run one as the README says",
+     "أدخل أولاً عنوان خادم إنترنت، مثل nats://host:4222: اسأل من يديره، أو شغّل خادماً كما يشرح ملف README"},
+    {LagNotGameCode, "That is not a game code: a code has 16 letters and digits, such as 7KQ2-M9XD-4HFA-PZ3C",
+     "هذا ليس رمز لعبة: الرمز 16 حرفاً ورقماً، مثل 7KQ2-M9XD-4HFA-PZ3C"},
+    {LagCopyGameCode, "Copy Game Code", "نسخ رمز اللعبة"},
+    {LagGameCodeShown, "Game code %1: give it to your friends (Internet > Copy Game Code)",
+     "رمز اللعبة %1: أعطه لأصدقائك (إنترنت > نسخ رمز اللعبة)"},
+    {LagGameCodeCopied, "Game code copied", "تم نسخ رمز اللعبة"},
 }};
 // clang-format on
 

@@ -93,6 +93,9 @@ void TfrmMain::WireComponents() {
   m.Turns().OnWaitForSeat = [this](TAcgSeat) { PlaySouthNow(); };
   WireNetwork();
   FHost.Texts = [this](TAcgText id) { return FLag.GameText(id); };
+  FHost.OnInternet = [this] { return FManager->StateConnection == scWeb; };
+  FHost.InternetServer = [this] { return NewInternetServer(InternetLink(true)); };
+  FHost.InternetClient = [this] { return NewInternetClient(InternetLink(false)); };
   FTable->OnNew = [this](QObject*) { StartSelectedGame(); };
   FTable->OnLoad = [this](QObject*) { LoadSavedGame(); };
   FTable->OnOption = [this](QObject*) { ShowOptions(); };
@@ -133,9 +136,7 @@ void TfrmMain::StartTimerTick() {
 }
 
 void TfrmMain::FinishStartUp() {
-  // The Internet state has no transport: its items stay disabled unless their hidden command
-  // enables them, so that nobody hosts a game no one can join.
-  SetWebEnabled(false);
+  SetWebEnabled(true);
   FManager->NewGame();
   FSplash->HideSplash(this);
   PlaceWindow();

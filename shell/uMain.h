@@ -14,6 +14,7 @@
 #include "core/uAcgManager.h"
 #include "dialogs/uDealSummary.h"
 #include "shell/uDM.h"
+#include "shell/uInternetLink.h"
 #include "shell/uLag.h"
 #include "shell/uQtHost.h"
 #include "shell/uRegistry.h"
@@ -66,6 +67,8 @@ class TfrmMain : public QMainWindow {
   ~TfrmMain() override;
 
   TAcgManager& Manager() { return *FManager; }
+
+  TQtHost& Host() { return FHost; }
   TAcgTricks& Tricks() { return FTricks; }
   TAcgTarneeb& Tarneeb() { return FTarneeb; }
   TAcgMatrixGround* Table() const { return FTable; }
@@ -119,6 +122,8 @@ class TfrmMain : public QMainWindow {
   void CloseWebGame();
   std::optional<QString> AskCreatePassword();
   std::optional<TJoinRequest> AskJoin(bool internet);
+  // Puts the game code of the Internet game hosted here on the clipboard.
+  void CopyGameCode();
   // The player manager's lines: each seat's name and who plays it.
   QStringList PlayerLines() const;
   // Sizes the window so that the table has its own size, or the largest size of its shape that
@@ -190,6 +195,14 @@ class TfrmMain : public QMainWindow {
   void FollowMasterGame();
   // The games the join dialog lists, from what the finder has heard.
   QList<TJoinTable> JoinTables(const TArTableFinder& finder) const;
+  // The table becomes the master's, reached at the address in the network state.
+  void JoinAs(const TJoinRequest& request, const QString& address, int port,
+              TAcgStateConnection state);
+  // What the Internet sockets are made from: the server setting and this machine's keys, made
+  // and kept the first time they are needed.
+  TInternetLinkSettings InternetLink(bool host);
+  // False, after telling the person what to enter, when the relay names no server.
+  bool RelayGiven(const QString& relay);
 
   TQtHost FHost;
   std::vector<std::string> FUndo;

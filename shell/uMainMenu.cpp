@@ -109,11 +109,14 @@ void TfrmMain::BuildMenus() {
   QAction* join = AddItem(network, "JoinNetworkMenu", QStringLiteral("Join Game"));
   on(join, [this, join] { TagOf(join) == 1 ? CloseNetworkGame() : JoinNetworkGame(); });
 
-  // The Internet state has no transport: its items only set the roles, and stay disabled
-  // unless enabled by their hidden command.
+  // The same game through an Internet server: the items wait for the end of the start-up.
   QMenu* web = menu("WebMenu", QStringLiteral("Internet"));
   QAction* webRefresh = AddItem(web, "RefreshWebMenu", QStringLiteral("Refresh"));
   webRefresh->setEnabled(false);
+  on(webRefresh, [this] { FManager->RefreshNetwork(); });
+  QAction* copyCode = AddItem(web, "CopyCodeWebMenu", QStringLiteral("Copy Game Code"));
+  copyCode->setEnabled(false);
+  on(copyCode, [this] { CopyGameCode(); });
   web->addSeparator();
   QAction* webCreate = AddItem(web, "CreateWebMenu", QStringLiteral("Create Game"));
   on(webCreate, [this, webCreate] { TagOf(webCreate) == 1 ? CloseWebGame() : CreateWebGame(); });
@@ -238,6 +241,9 @@ void TfrmMain::UpdateWebMenu(TAcgTypeConnection type) {
   QAction* create = MenuItem(QStringLiteral("CreateWebMenu"));
   QAction* join = MenuItem(QStringLiteral("JoinWebMenu"));
   SetConnectionItems(create, join, MenuItem(QStringLiteral("RefreshWebMenu")), type);
+  MenuItem(QStringLiteral("PlayerManagerMenu"))->setVisible(type == tcMaster);
+  MenuItem(QStringLiteral("CopyCodeWebMenu"))
+      ->setEnabled(type == tcMaster && FManager->StateConnection == scWeb);
   LockConnectionMenus(type);
   create->setText(FLag.CreateItemText(TagOf(create)));
   join->setText(FLag.JoinItemText(TagOf(join)));

@@ -1,5 +1,7 @@
-// Hosting and joining a game on the local network, and the Internet items, which only set the
-// roles: that state has no transport.
+// Hosting and joining a game on the local network or through an Internet server. Both states
+// run the same master and client; only the sockets differ.
+#include <QApplication>
+#include <QClipboard>
 #include <array>
 
 #include "net/uArTableFinder.h"
@@ -77,6 +79,7 @@ std::optional<TJoinRequest> TfrmMain::AskJoin(bool internet) {
     dialog.SetPassword(FReg.ReadPasswordNetwork());
     dialog.SetSeatIndex(FReg.ReadIndexJoinPlay());
     dialog.SetAddress(internet ? FReg.ReadServerCode() : FReg.ReadServerIP());
+    dialog.SetRelay(FReg.ReadInternetServer());
   });
 }
 
@@ -96,23 +99,28 @@ void TfrmMain::CreateNetworkGame() {
 void TfrmMain::JoinNetworkGame() {
   const auto request = AskJoin(false);
   if (!request) return;
-  FReg.WritePasswordNetwork(request->Password);
-  FReg.WriteIndexJoinPlay(request->SeatIndex);
   FReg.WriteServerIP(request->Address);
+  const auto [address, port] = SplitAddress(request->Address, FReg.ReadPortNetwork());
+  JoinAs(*request, address, port, scNetwork);
+  UpdateNetworkMenu(FManager->TypeConnection());
+}
+
+void TfrmMain::JoinAs(const TJoinRequest& request, const QString& address, int port,
+                      TAcgStateConnection state) {
+  FReg.WritePasswordNetwork(request.Password);
+  FReg.WriteIndexJoinPlay(request.SeatIndex);
   // The table becomes the master's: a game running here is kept in the settings first.
   if (IsGameRunning()) SaveGameToSettings();
   TAcgManager& m = *FManager;
   m.SetTypePlay(tpStandard);
-  const auto [address, port] = SplitAddress(request->Address, FReg.ReadPortNetwork());
   m.Network.Port = port;
-  m.Network.SetPassword(request->Password.toStdString());
+  m.Network.SetPassword(request.Password.toStdString());
   m.Network.SetServerIP(address.toStdString());
-  m.Network.JoinSeat = JoinSeatOf(request->SeatIndex);
+  m.Network.JoinSeat = JoinSeatOf(request.SeatIndex);
   // The other players see the name this player gave itself.
   m.Network.PlayerName = FReg.ReadTextSouth().toStdString();
-  m.SetStateConnection(scNetwork);
+  m.SetStateConnection(state);
   m.SetTypeConnection(tcClient);
-  UpdateNetworkMenu(m.TypeConnection());
 }
 
 void TfrmMain::WireNetwork() {
@@ -133,30 +141,80 @@ void TfrmMain::CloseNetworkGame() {
   if (client) m.SetTypePlay(tpStandard);
 }
 
+TInternetLinkSettings TfrmMain::InternetLink(bool host) {
+  QString key = host ? FReg.ReadInternetHostKey() : FReg.ReadInternetPlayerKey();
+  if (key.isEmpty()) {
+    // The host's key is its game code, and the player's its claim to a seat after a drop: both
+    // are kept for the next game.
+    key = NewInternetKey();
+    if (host) {
+      FReg.WriteInternetHostKey(key);
+    } else {
+      FReg.WriteInternetPlayerKey(key);
+    }
+  }
+  return {FReg.ReadInternetServer(), FReg.ReadInternetCaFile(), key};
+}
+
+bool TfrmMain::RelayGiven(const QString& relay) {
+  if (NamesRelay(relay)) return true;
+  FManager->ShowAcgMessage(FLag.Text(LagNoInternetServer).toStdString());
+  return false;
+}
+
 void TfrmMain::CreateWebGame() {
-  const auto password = AskCreatePassword();
-  if (!password) return;
+  std::optional<TCreateRequest> request;
+  do {
+    request = TfrmCreateConnection::ExecuteInternet(this, [this](TfrmCreateConnection& dialog) {
+      ApplyCreateTexts(FLag, dialog);
+      dialog.SetPassword(FReg.ReadPasswordNetwork());
+      dialog.SetRelay(FReg.ReadInternetServer());
+    });
+    if (!request) return;
+  } while (!RelayGiven(request->Relay));
+  FReg.WritePasswordNetwork(request->Password);
+  FReg.WriteInternetServer(request->Relay);
   TAcgManager& m = *FManager;
-  m.Network.WebCode = FReg.ReadGUIDWeb().toStdString();
-  m.Network.SetPassword(password->toStdString());
+  m.Network.OfferedGame = FReg.ReadTypeGames();
+  m.Network.SetPassword(request->Password.toStdString());
   m.SetStateConnection(scWeb);
   m.SetTypeConnection(tcMaster);
-  FReg.WriteGUIDWeb(QString::fromStdString(m.Network.WebCode));
+  if (m.IsMaster() && !m.LocalAddress.empty()) {
+    // The code stands on the table; the notice says what to do with it.
+    m.Network.WebCode = m.LocalAddress;
+    FReg.WriteGUIDWeb(QString::fromStdString(m.Network.WebCode));
+    new TTableNotice(FLag.Text(LagGameCodeShown).arg(QString::fromStdString(m.Network.WebCode)),
+                     FLag.IsArabic(), FTable);
+  }
   UpdateWebMenu(m.TypeConnection());
 }
 
 void TfrmMain::JoinWebGame() {
-  const auto request = AskJoin(true);
-  if (!request) return;
-  TAcgManager& m = *FManager;
-  m.Network.SetPassword(request->Password.toStdString());
-  m.Network.SetServerIP(request->Address.toStdString());
-  m.Network.JoinSeat = JoinSeatOf(request->SeatIndex);
-  m.SetStateConnection(scWeb);
-  m.SetTypeConnection(tcClient);
-  UpdateWebMenu(m.TypeConnection());
+  std::optional<TJoinRequest> request;
+  QString code;
+  for (;;) {
+    request = AskJoin(true);
+    if (!request) return;
+    code = GameCodeOf(request->Address);
+    if (code.isEmpty()) {
+      FManager->ShowAcgMessage(FLag.Text(LagNotGameCode).toStdString());
+    } else if (RelayGiven(request->Relay)) {
+      break;
+    }
+  }
+  FReg.WriteServerCode(code);
+  FReg.WriteInternetServer(request->Relay);
+  JoinAs(*request, code, 0, scWeb);
+  UpdateWebMenu(FManager->TypeConnection());
 }
 
-void TfrmMain::CloseWebGame() { FManager->CloseWebConnection(); }
+void TfrmMain::CopyGameCode() {
+  const TAcgManager& m = *FManager;
+  if (!m.IsMaster() || m.StateConnection != scWeb || m.LocalAddress.empty()) return;
+  QApplication::clipboard()->setText(QString::fromStdString(m.LocalAddress));
+  new TTableNotice(FLag.Text(LagGameCodeCopied), FLag.IsArabic(), FTable);
+}
+
+void TfrmMain::CloseWebGame() { CloseNetworkGame(); }
 
 }  // namespace zelvar

@@ -110,6 +110,7 @@ std::unique_ptr<TAcgNetwork> TQtHost::NewNetwork(TAcgManager& manager, TAcgTypeC
 }
 
 std::unique_ptr<TAcgServerSocket> TQtHost::NewServerSocket() {
+  if (OnInternet && OnInternet()) return InternetServer ? InternetServer() : nullptr;
   return std::make_unique<TArServerSocket>();
 }
 
@@ -128,6 +129,7 @@ void TQtHost::ShowThrownIn(TAcgThrowIn why, int bidsTotal) {
 }
 
 std::unique_ptr<TAcgClientSocket> TQtHost::NewClientSocket() {
+  if (OnInternet && OnInternet()) return InternetClient ? InternetClient() : nullptr;
   return std::make_unique<TArClientSocket>();
 }
 

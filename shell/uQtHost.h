@@ -28,6 +28,10 @@ class TQtHost : public TAcgHost {
   std::function<TWinnerDetails(const std::string& winnerText)> MatchResult;
   // The person has answered a kingdom, bid or trump question (undo keeps the deal's start).
   std::function<void()> PersonChose;
+  // Whether the game is in the Internet state, and that state's sockets; LAN sockets otherwise.
+  std::function<bool()> OnInternet;
+  std::function<std::unique_ptr<TAcgServerSocket>()> InternetServer;
+  std::function<std::unique_ptr<TAcgClientSocket>()> InternetClient;
 
   bool After(int milliseconds, const std::function<void()>& step) override;
   TAcgDateTime LocalNow() override;

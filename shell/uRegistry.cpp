@@ -48,6 +48,10 @@ constexpr TTextSetting ServerIP{"ServerIP", "127.0.0.1"};
 constexpr TTextSetting ServerCode{"ServerCode", ""};
 constexpr TIntSetting IndexJoinPlay{"IndexJoinPlay", 1, 0, 2};
 constexpr TTextSetting GUIDWeb{"GUIDWeb", "{00000000-0000-0000-0000-000000000000}"};
+constexpr TTextSetting InternetServer{"InternetServer", ""};
+constexpr TTextSetting InternetCaFile{"InternetCaFile", ""};
+constexpr TTextSetting InternetHostKey{"InternetHostKey", ""};
+constexpr TTextSetting InternetPlayerKey{"InternetPlayerKey", ""};
 constexpr TTextSetting CheckUpdate{"CheckUpdate", ""};
 constexpr TIntSetting ExpertMilliseconds{"ExpertMilliseconds", 150, 20, 2000};
 // The host asked for a newer version: none unless a build or a person sets one.
@@ -140,6 +144,19 @@ int TReg::ReadIndexJoinPlay() const { return Read(FArRegistry, IndexJoinPlay); }
 bool TReg::WriteIndexJoinPlay(int value) { return Write(FArRegistry, IndexJoinPlay, value); }
 QString TReg::ReadGUIDWeb() const { return Read(FArRegistry, GUIDWeb); }
 bool TReg::WriteGUIDWeb(const QString& value) { return Write(FArRegistry, GUIDWeb, value); }
+QString TReg::ReadInternetServer() const { return Read(FArRegistry, InternetServer); }
+bool TReg::WriteInternetServer(const QString& value) {
+  return Write(FArRegistry, InternetServer, value);
+}
+QString TReg::ReadInternetCaFile() const { return Read(FArRegistry, InternetCaFile); }
+QString TReg::ReadInternetHostKey() const { return Read(FArRegistry, InternetHostKey); }
+bool TReg::WriteInternetHostKey(const QString& value) {
+  return Write(FArRegistry, InternetHostKey, value);
+}
+QString TReg::ReadInternetPlayerKey() const { return Read(FArRegistry, InternetPlayerKey); }
+bool TReg::WriteInternetPlayerKey(const QString& value) {
+  return Write(FArRegistry, InternetPlayerKey, value);
+}
 QString TReg::ReadCheckUpdate() const { return Read(FArRegistry, CheckUpdate); }
 QString TReg::ReadUpdateHost() const { return Read(FArRegistry, UpdateHost); }
 bool TReg::WriteCheckUpdate(const QString& value) { return Write(FArRegistry, CheckUpdate, value); }

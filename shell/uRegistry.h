@@ -96,6 +96,18 @@ class TReg {
   bool WriteIndexJoinPlay(int value);
   QString ReadGUIDWeb() const;
   bool WriteGUIDWeb(const QString& value);
+  // The relay of Internet games: one or several nats:// or tls:// addresses, a cluster's; empty
+  // until the person sets one.
+  QString ReadInternetServer() const;
+  bool WriteInternetServer(const QString& value);
+  // A CA file to verify a tls:// relay against; empty for the system's certificates.
+  QString ReadInternetCaFile() const;
+  // This machine's long-term secrets: the host's gives its game code, the player's lets a dropped
+  // player take the seat back. Made once, when first needed.
+  QString ReadInternetHostKey() const;
+  bool WriteInternetHostKey(const QString& value);
+  QString ReadInternetPlayerKey() const;
+  bool WriteInternetPlayerKey(const QString& value);
   // Day of the last update check, "dd/mm/yyyy"; empty forces the next check.
   QString ReadCheckUpdate() const;
   // The site asked for a newer version ("https://host/"); empty for no check at all.

@@ -81,13 +81,13 @@ TEST_F(Invariants, NameEachDamageToATrickInPlay) {
        "history record 900"},
       {"a remote seat at South",
        [](TAcgManager& t) {
-         // The Internet state opens no socket: the master's role is held as it stands.
-         t.SetStateConnection(scWeb);
+         // A master whose socket reaches nobody: its role is held as it stands.
          t.SetTypeConnection(tcMaster);
          MasterOf(t)->Clients[1] = {0, scSouth, true, 7};
        },
        "slot seats"},
   };
+  host.QuietServer = true;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.damage);
     // A copy with no game to play it on: the table stays as loaded.

@@ -216,3 +216,46 @@ TEST(JoinDialog, TheServerFieldIsTheIPOrInTheInternetFormTheCode) {
 
 }  // namespace
 }  // namespace zelvar
+
+namespace zelvar {
+namespace {
+
+// Only the Internet forms ask for the server, and only they hand it back; its caption and hint
+// follow the language.
+TEST(ConnectionDialogs, TheInternetFormsAskForTheServer) {
+  TfrmCreateConnection lanCreate;
+  TfrmJoinConnection lanJoin(false);
+  EXPECT_TRUE(lanCreate.RelayEdit->isHidden());
+  EXPECT_TRUE(lanJoin.RelayEdit->isHidden());
+  lanJoin.SetRelay(QStringLiteral("nats://a:4222"));
+  EXPECT_TRUE(lanJoin.Request().Relay.isEmpty());
+
+  TfrmJoinConnection join(true);
+  EXPECT_FALSE(join.RelayEdit->isHidden());
+  join.SetRelay(QStringLiteral("  nats://a:4222, tls://b:4222 "));
+  EXPECT_EQ(join.Request().Relay, QStringLiteral("nats://a:4222, tls://b:4222"));
+
+  TLag lag;
+  lag.SelectLanguage(LanguageArabic);
+  ApplyJoinTexts(lag, join);
+  EXPECT_EQ(join.RelayEdit->Caption(), lag.Text(LagInternetServer));
+  EXPECT_EQ(join.RelayEdit->Edit()->toolTip(), lag.Text(LagInternetServerHint));
+
+  WhenUp<TfrmCreateConnection>([](TfrmCreateConnection& dialog) {
+    EXPECT_FALSE(dialog.RelayEdit->isHidden());
+    EXPECT_EQ(dialog.Relay(), QStringLiteral("nats://stored:4222"));
+    dialog.RelayEdit->SetText(QStringLiteral("tls://play.example:4222"));
+    PressEnterIn(dialog.PasswordEdit->Edit());
+  });
+  const std::optional<TCreateRequest> request =
+      TfrmCreateConnection::ExecuteInternet(nullptr, [](TfrmCreateConnection& dialog) {
+        dialog.SetPassword(QStringLiteral("pw"));
+        dialog.SetRelay(QStringLiteral("nats://stored:4222"));
+      });
+  ASSERT_TRUE(request.has_value());
+  EXPECT_EQ(request->Password, QStringLiteral("pw"));
+  EXPECT_EQ(request->Relay, QStringLiteral("tls://play.example:4222"));
+}
+
+}  // namespace
+}  // namespace zelvar

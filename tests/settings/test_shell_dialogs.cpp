@@ -173,8 +173,8 @@ TEST(ProcessorWindow, OpensWithoutWaitingAndSeveralLiveSideBySide) {
   manager.AddLog("Ma0001");
   manager.AddLog("Sur004", true);
   manager.AddLog("Cr0012", true);
-  // The Internet state opens no socket: the master's role is held as it stands.
-  manager.SetStateConnection(scWeb);
+  // A master whose socket reaches nobody: its role is held as it stands.
+  host.QuietServer = true;
   manager.SetTypeConnection(tcMaster);
   MasterOf(manager)->SentLog = "32=2;33=6;";
   MasterOf(manager)->SentDiffLog = "33=6;";

@@ -348,9 +348,21 @@ TEST_F(MainWindow, ConnectionMenusFollowTheConnection) {
   EXPECT_FALSE(item("JoinWebMenu")->isEnabled());
 }
 
+// A link to a master that never answers: the test hands the master's messages in itself.
+class TSilentClient final : public TAcgClientSocket {
+ public:
+  void Open(const std::string&, int) override { FOpen = true; }
+  void Close() override { FOpen = false; }
+  bool Active() const override { return FOpen; }
+  void SendText(std::string_view) override {}
+
+ private:
+  bool FOpen = false;
+};
+
 TEST_F(MainWindow, AClientsCaptionFollowsTheMastersGameAndComesBackWhenItLeaves) {
   TAcgManager& m = window->Manager();
-  // The Internet state opens no socket: the master's messages are handed in as they arrive.
+  window->Host().InternetClient = [] { return std::make_unique<TSilentClient>(); };
   m.SetStateConnection(scWeb);
   m.SetTypeConnection(tcClient);
   ClientOf(m)->HandleMasterMessage("68=-1;69=-1;32=" + std::to_string(tpTarneeb) + ";04=06;");

@@ -22,6 +22,28 @@ std::unique_ptr<TAcgNetwork> TestHost::NewNetwork(TAcgManager& manager, TAcgType
   return NewWireRole(manager, kind);
 }
 
+namespace {
+
+class TQuietServer final : public TAcgServerSocket {
+ public:
+  bool Open(int) override { return FOpen = true; }
+  void Close() override { FOpen = false; }
+  bool Active() const override { return FOpen; }
+  void SendText(TAcgConnection, std::string_view) override {}
+  void Disconnect(TAcgConnection) override {}
+  std::string LocalAddress() const override { return "127.0.0.1"; }
+
+ private:
+  bool FOpen = false;
+};
+
+}  // namespace
+
+std::unique_ptr<TAcgServerSocket> TestHost::NewServerSocket() {
+  if (!QuietServer) return nullptr;
+  return std::make_unique<TQuietServer>();
+}
+
 bool TestHost::After(int milliseconds, const std::function<void()>& step) {
   PausedMilliseconds += milliseconds;
   ++PauseCount;

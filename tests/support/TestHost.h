@@ -65,6 +65,9 @@ class TestHost : public TAcgHost {
                   const std::function<void()>& closed) override;
   // The wire protocol's roles, as the program's; a test that enters one gives its sockets.
   std::unique_ptr<TAcgNetwork> NewNetwork(TAcgManager& manager, TAcgTypeConnection kind) override;
+  // A master whose socket opens and reaches nobody: a role held as it stands, filled by the test.
+  bool QuietServer = false;
+  std::unique_ptr<TAcgServerSocket> NewServerSocket() override;
 };
 
 }  // namespace zelvar::test
