@@ -111,7 +111,7 @@ void TSimLan::Connect(int firstPort) {
     Await([] { return true; },
           [this, &client, n] {
             client.PortConnection = Master().PortConnection;
-            client.SetServerIP("127.0.0.1");
+            client.SetServerIP(FSockets.Address);
             client.SetPassword(Master().Password());
             client.JoinSeat = RemoteSeats[n];
             client.StateConnection = scNetwork;
