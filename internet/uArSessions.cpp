@@ -77,7 +77,9 @@ TArHostEvent TArHostSessions::Hello(std::string_view envelope, std::int64_t nowM
   const TArKey clientEphemeral = KeyAt(envelope, KindBytes + 32);
   const TArSessionId id = SessionIdOf(clientKey, clientEphemeral);
   // Every answer counts, so that a replayed hello cannot make the master a loudspeaker.
-  if (!FHellos.Take(nowMs)) {
+  const auto returning = FReturning.find(clientKey);
+  TArBudget& budget = returning == FReturning.end() ? FHellos : returning->second;
+  if (!budget.Take(nowMs)) {
     event.Drop = TArDrop::Flood;
     return event;
   }
@@ -92,7 +94,12 @@ TArHostEvent TArHostSessions::Hello(std::string_view envelope, std::int64_t nowM
     event.Send = TArOutgoing{session.Token, session.Welcome};
     return event;
   }
-  if (!MakeRoom()) {
+  // A new hello abandons the key's last half-open session; a player whose last session is still
+  // open comes back in any case, as it replaces that one.
+  std::erase_if(FSessions, [&clientKey](const auto& entry) {
+    return entry.second->Number == 0 && entry.second->ClientKey == clientKey;
+  });
+  if (!HasOpenSession(clientKey) && !MakeRoom()) {
     event.Drop = TArDrop::Flood;
     return event;
   }
@@ -122,6 +129,12 @@ bool TArHostSessions::MakeRoom() {
   if (oldest == FSessions.end()) return false;
   FSessions.erase(oldest);
   return true;
+}
+
+bool TArHostSessions::HasOpenSession(const TArKey& clientKey) const {
+  return std::any_of(FOpen.begin(), FOpen.end(), [&](const auto& open) {
+    return FSessions.at(open.second)->ClientKey == clientKey;
+  });
 }
 
 TArHostEvent TArHostSessions::Sealed(std::string_view envelope, std::int64_t nowMs) {
@@ -184,12 +197,14 @@ TArHostEvent TArHostSessions::Opened(TSession& session, std::int64_t nowMs) {
   event.Kind = TArHostEvent::TKind::Opened;
   // One key, one session: a client coming back replaces what is left of its last one.
   for (const auto& [number, id] : FOpen) {
-    if (FSessions.at(id)->ClientKey == session.ClientKey) {
-      event.Replaced = number;
-      break;
-    }
+    if (FSessions.at(id)->ClientKey == session.ClientKey) event.Replaced = number;
   }
   if (event.Replaced != 0) event.Send = End(event.Replaced, TArFarewell::Closed, nowMs);
+  if (!FReturning.contains(session.ClientKey)) {
+    if (FReturning.size() >= FLimits.RememberedKeys) FReturning.erase(FReturning.begin());
+    FReturning.emplace(session.ClientKey,
+                       TArBudget(FLimits.ReturningHellosPerSecond, FLimits.ReturningHelloBurst));
+  }
   session.Number = FNextNumber++;
   session.Welcome.clear();
   FOpen.emplace(session.Number, session.Channel.Id());

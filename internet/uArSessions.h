@@ -35,6 +35,11 @@ struct TArHostLimits {
   std::size_t MaxSessions = 32;  // open and half-open together
   double HellosPerSecond = 20;   // each costs the master five scalar multiplications
   double HelloBurst = 40;
+  // A key that had a session has a budget of its own: a flood of new keys' hellos does not keep
+  // a player who dropped from coming back.
+  double ReturningHellosPerSecond = 2;
+  double ReturningHelloBurst = 5;
+  std::size_t RememberedKeys = 64;
   double EnvelopesPerSecond = 200;  // from one client, counted once opened
   double EnvelopeBurst = 500;
   std::size_t MaxBacklog = 256;     // one client's texts waiting for the event loop
@@ -98,11 +103,13 @@ class TArHostSessions {
   TArHostEvent Opened(TSession& session, std::int64_t nowMs);
   // False when every place is taken by an open session.
   bool MakeRoom();
+  bool HasOpenSession(const TArKey& clientKey) const;
   void Forget(const TArSessionId& id);
 
   TArKeyPair FMaster;
   TArHostLimits FLimits;
   TArBudget FHellos;
+  std::map<TArKey, TArBudget> FReturning;
   std::map<TArSessionId, std::unique_ptr<TSession>> FSessions;
   std::map<int, TArSessionId> FOpen;
   int FNextNumber = 1;

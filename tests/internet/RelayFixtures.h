@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "internet/uArInternetLoopback.h"
+#include "internet/uArInternetServerSocket.h"
 #include "sim/uSimLan.h"
 
 namespace zelvar::test {
@@ -58,6 +59,16 @@ inline void StepUntil(sim::TSimLan& lan, const std::function<bool()>& done) {
 }
 inline void StepToTheEnd(sim::TSimLan& lan) {
   StepUntil(lan, [] { return false; });
+}
+
+// The master's sockets as made for the table, so that a test can read their counters.
+inline sim::TSimLanSockets Watched(sim::TSimLanSockets sockets, TArInternetServerSocket*& made) {
+  sockets.Server = [inner = sockets.Server, &made] {
+    auto socket = inner();
+    made = static_cast<TArInternetServerSocket*>(socket.get());
+    return socket;
+  };
+  return sockets;
 }
 
 // Hears everything published on the relay, as anybody connected to it could.

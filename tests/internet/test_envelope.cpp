@@ -112,6 +112,7 @@ TEST_F(Sessions, ASpoiledEnvelopeToTheMasterIsDroppedForItsReason) {
   Join(stranger);
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
+    now += 1000;  // a player comes back a few times a second at most
     const int session = Join(guest);
     const std::string first = FromGuest("13=1;");
     const std::string second = FromGuest("13=2;");
@@ -219,7 +220,16 @@ TEST_F(Sessions, AFloodIsCutOffBeforeTheGameSeesIt) {
   EXPECT_EQ(answered, static_cast<int>(limits.HelloBurst)) << "hellos beyond the budget";
   EXPECT_LE(small.Sessions(), limits.MaxSessions);
 
+  // A player who had a session comes back through the flood of hellos.
+  const int first = Join(guest);
+  ASSERT_NE(first, 0);
+  for (int n = 0; n < 100; ++n)
+    host.Receive(TArGuestSession(TArKeyPair::New(), code).NewHello(), now);
+  EXPECT_EQ(host.Receive(TArGuestSession(TArKeyPair::New(), code).NewHello(), now).Drop,
+            TArDrop::Flood);
   const int session = Join(guest);
+  EXPECT_NE(session, first);
+
   int texts = 0;
   int flood = 0;
   int backlog = 0;
