@@ -71,7 +71,7 @@ asan: deps
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_WORK ?= /tmp/zelvar-fuzz
-FUZZ_TARGETS = pairs receive_buffer client master load
+FUZZ_TARGETS = pairs receive_buffer client master load envelope
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
