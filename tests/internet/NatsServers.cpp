@@ -5,7 +5,7 @@
 #include <nats/nats.h>
 #include <netinet/in.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +13,6 @@
 #include <chrono>
 #include <stdexcept>
 #include <thread>
-
-extern char** environ;
 
 namespace zelvar::test {
 
@@ -79,15 +77,18 @@ void TNatsServer::Start() {
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  const int failed = posix_spawn(&FPid, argv[0], &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  if (failed != 0) {
-    FPid = -1;
-    throw std::runtime_error("cannot start " + args[0]);
+  const pid_t parent = getpid();
+  FPid = fork();
+  if (FPid < 0) throw std::runtime_error("cannot start " + args[0]);
+  if (FPid == 0) {
+    // The server dies with the test even when the test crashes before its teardown.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(1);
+    const int quiet = open("/dev/null", O_WRONLY);
+    dup2(quiet, STDOUT_FILENO);
+    dup2(quiet, STDERR_FILENO);
+    execv(argv[0], argv.data());
+    _exit(127);
   }
   const auto deadline = std::chrono::steady_clock::now() + ReadyLimit;
   while (!Answers(FUrl)) {
