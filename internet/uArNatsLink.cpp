@@ -169,10 +169,6 @@ bool TArNatsLink::Publish(const std::string& subject, std::string_view data) {
                                 static_cast<int>(data.size())) == NATS_OK;
 }
 
-bool TArNatsLink::Connected() const {
-  return natsConnection_Status(FConnection) == NATS_CONN_STATUS_CONNECTED;
-}
-
 std::int64_t TArNatsLink::Overrun() const {
   int64_t dropped = 0;
   if (FSubscription) natsSubscription_GetDropped(FSubscription, &dropped);

@@ -41,7 +41,6 @@ class TArNatsLink {
   // From any thread. While the link is down libnats keeps what is published and sends it when
   // it is back.
   bool Publish(const std::string& subject, std::string_view data);
-  bool Connected() const;
   // Messages libnats itself dropped because the handlers fell behind.
   std::int64_t Overrun() const;
 
