@@ -41,7 +41,9 @@ randombytes_implementation Deterministic{DeterministicName, DeterministicRandom,
 
 TArKeyPair FixedKeys(char digit) { return TArKeyPair::Of(*KeyFromHex(std::string(64, digit))); }
 
-constexpr int StepsPerPause = 32;
+// A few steps of the table's own play at a time: enough to deal and wait for a seat, while the
+// envelopes, not the game's play, take most of each input.
+constexpr int StepsPerPause = 8;
 constexpr int HeartbeatMs = 100;
 constexpr int SilenceMs = 1000;
 
@@ -187,7 +189,7 @@ class TEnvelopeScript {
 
   void Pass(int milliseconds) {
     FNow += milliseconds;
-    FTable.RunSteps(milliseconds / 20 % StepsPerPause);
+    FTable.RunSteps(milliseconds / 100 % StepsPerPause);
     FTouched = true;
     const TArHostTick tick = FHost.Tick(FNow, HeartbeatMs, SilenceMs);
     for (const TArOutgoing& outgoing : tick.Send) Answer(outgoing);
