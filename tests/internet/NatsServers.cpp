@@ -7,11 +7,13 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace zelvar::test {
@@ -22,15 +24,20 @@ constexpr auto ReadyLimit = std::chrono::seconds(15);
 
 std::string LocalUrl(int port) { return "nats://127.0.0.1:" + std::to_string(port); }
 
-bool Answers(const std::string& url) {
-  natsConnection* connection = nullptr;
-  natsOptions* options = nullptr;
-  natsOptions_Create(&options);
-  natsOptions_SetURL(options, url.c_str());
-  natsOptions_SetTimeout(options, 500);
-  const bool up = natsConnection_Connect(&connection, options) == NATS_OK;
-  natsConnection_Destroy(connection);
-  natsOptions_Destroy(options);
+// Whether the server takes connections: it greets each with its INFO line, before any TLS.
+bool Answers(int port) {
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  char greeting[4] = {};
+  const timeval wait{1, 0};
+  setsockopt(probe, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  const bool up = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                  recv(probe, greeting, sizeof greeting, MSG_WAITALL) == sizeof greeting &&
+                  std::string_view(greeting, sizeof greeting) == "INFO";
+  close(probe);
   return up;
 }
 
@@ -56,8 +63,11 @@ std::vector<int> FreePorts(int count) {
   return ports;
 }
 
-TNatsServer::TNatsServer(int clusterPort, std::vector<int> routes)
-    : FPort(FreePort()), FClusterPort(clusterPort), FRoutes(std::move(routes)) {
+TNatsServer::TNatsServer(int clusterPort, std::vector<int> routes, std::vector<std::string> options)
+    : FPort(FreePort()),
+      FClusterPort(clusterPort),
+      FRoutes(std::move(routes)),
+      FOptions(std::move(options)) {
   FUrl = LocalUrl(FPort);
   Start();
 }
@@ -74,6 +84,7 @@ void TNatsServer::Start() {
     for (const int route : FRoutes) routes += (routes.empty() ? "" : ",") + LocalUrl(route);
     if (!routes.empty()) args.insert(args.end(), {"--routes", routes});
   }
+  args.insert(args.end(), FOptions.begin(), FOptions.end());
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
@@ -91,7 +102,7 @@ void TNatsServer::Start() {
     _exit(127);
   }
   const auto deadline = std::chrono::steady_clock::now() + ReadyLimit;
-  while (!Answers(FUrl)) {
+  while (!Answers(FPort)) {
     if (std::chrono::steady_clock::now() > deadline) {
       Kill();
       throw std::runtime_error("nats-server did not start at " + FUrl);

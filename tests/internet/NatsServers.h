@@ -16,8 +16,10 @@ inline int FreePort() { return FreePorts(1).front(); }
 
 class TNatsServer {
  public:
-  // routes: the cluster ports of the other nodes; clusterPort 0 for a server alone.
-  explicit TNatsServer(int clusterPort = 0, std::vector<int> routes = {});
+  // routes: the cluster ports of the other nodes; clusterPort 0 for a server alone. options are
+  // more of nats-server's command line (--tls ...).
+  explicit TNatsServer(int clusterPort = 0, std::vector<int> routes = {},
+                       std::vector<std::string> options = {});
   ~TNatsServer();
   TNatsServer(const TNatsServer&) = delete;
   TNatsServer& operator=(const TNatsServer&) = delete;
@@ -27,6 +29,7 @@ class TNatsServer {
   void Kill();
   bool Running() const { return FPid > 0; }
   const std::string& Url() const { return FUrl; }
+  int Port() const { return FPort; }
   int ClusterPort() const { return FClusterPort; }
   pid_t Pid() const { return FPid; }
 
@@ -34,6 +37,7 @@ class TNatsServer {
   int FPort;
   int FClusterPort;
   std::vector<int> FRoutes;
+  std::vector<std::string> FOptions;
   std::string FUrl;
   pid_t FPid = -1;
 };
