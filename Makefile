@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= 2
 
-.PHONY: all deps configure build run test bench deb format clean fuzz
+.PHONY: all deps configure build run test bench deb format clean fuzz broker
 
 all: build
 
@@ -27,6 +27,12 @@ test: build
 bench: build
 	$(BUILD_DIR)/bench/zelvar-bench
 	$(BUILD_DIR)/bench/view/zelvar-view-bench
+
+# A relay for trying Internet play: nats-server with the public configuration's limits, on this
+# machine's loopback (nats://127.0.0.1:4222), in the foreground until Ctrl+C.
+NATS_SERVER ?= $(shell command -v nats-server || echo /usr/sbin/nats-server)
+broker: deps
+	$(NATS_SERVER) -c dist/nats/zelvar-local.conf
 
 # The Debian package, written into the build folder (zelvar_<version>_<arch>.deb).
 deb: build
@@ -71,7 +77,7 @@ asan: deps
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_WORK ?= /tmp/zelvar-fuzz
-FUZZ_TARGETS = pairs receive_buffer client master load
+FUZZ_TARGETS = pairs receive_buffer client master load envelope
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \

@@ -51,6 +51,8 @@ class TAcgServerSocket {
   virtual void Announce(std::string_view /*notice*/) {}
   // The machine's name as the network knows it.
   virtual std::string HostName() const { return {}; }
+  // The client's long-term public key (hex) on the Internet relay; empty on the LAN.
+  virtual std::string PeerKey(TAcgConnection) const { return {}; }
 };
 
 class TAcgClientSocket {

@@ -113,7 +113,7 @@ void TfrmMain::BuildMenus() {
   QMenu* web = menu("WebMenu", QStringLiteral("Internet"));
   QAction* webRefresh = AddItem(web, "RefreshWebMenu", QStringLiteral("Refresh"));
   webRefresh->setEnabled(false);
-  on(webRefresh, [this] { FManager->RefreshNetwork(); });
+  on(webRefresh, [this] { RefreshNetwork(*FManager); });
   QAction* copyCode = AddItem(web, "CopyCodeWebMenu", QStringLiteral("Copy Game Code"));
   copyCode->setEnabled(false);
   on(copyCode, [this] { CopyGameCode(); });

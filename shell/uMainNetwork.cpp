@@ -179,9 +179,9 @@ void TfrmMain::CreateWebGame() {
   m.Network.SetPassword(request->Password.toStdString());
   m.SetStateConnection(scWeb);
   m.SetTypeConnection(tcMaster);
-  if (m.IsMaster() && !m.LocalAddress.empty()) {
+  if (m.IsMaster() && !m.LocalAddress().empty()) {
     // The code stands on the table; the notice says what to do with it.
-    m.Network.WebCode = m.LocalAddress;
+    m.Network.WebCode = m.LocalAddress();
     FReg.WriteGUIDWeb(QString::fromStdString(m.Network.WebCode));
     new TTableNotice(FLag.Text(LagGameCodeShown).arg(QString::fromStdString(m.Network.WebCode)),
                      FLag.IsArabic(), FTable);
@@ -210,8 +210,8 @@ void TfrmMain::JoinWebGame() {
 
 void TfrmMain::CopyGameCode() {
   const TAcgManager& m = *FManager;
-  if (!m.IsMaster() || m.StateConnection != scWeb || m.LocalAddress.empty()) return;
-  QApplication::clipboard()->setText(QString::fromStdString(m.LocalAddress));
+  if (!m.IsMaster() || m.StateConnection != scWeb || m.LocalAddress().empty()) return;
+  QApplication::clipboard()->setText(QString::fromStdString(m.LocalAddress()));
   new TTableNotice(FLag.Text(LagGameCodeCopied), FLag.IsArabic(), FTable);
 }
 

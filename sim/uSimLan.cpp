@@ -126,7 +126,7 @@ void TSimLan::Connect(int firstPort) {
     Await([] { return true; },
           [this, &client, n] {
             client.Network.Port = Master().Network.Port;
-            client.Network.SetServerIP("127.0.0.1");
+            client.Network.SetServerIP(FSockets.Address);
             client.Network.SetPassword(Master().Network.Password());
             client.Network.JoinSeat = RemoteSeats[n];
             client.StateConnection = scNetwork;
@@ -208,6 +208,12 @@ void TSimLan::PlayRemoteTurn(int matchesLeft) {
   const TAcgManager& master = Master();
   const TAcgSeat seat = std::max(master.Turns().WaitingSeat(), master.Turns().WaitingCutter());
   const std::uint64_t wait = master.Turns().WaitNumber();
+  // The seat went to the computer while the tables were compared (its player's link dropped and
+  // the player is on the way back): there is nothing to play.
+  if (seat == 0) {
+    NextRemoteTurn(matchesLeft);
+    return;
+  }
   TSimLanClient* client = ClientAt(seat);
   if (client == nullptr) throw TSimBreach("the master waits for a seat nobody plays");
   if (!client->PlayTurn()) throw TSimBreach("a client's table refused its own legal play");

@@ -22,6 +22,7 @@ namespace zelvar::sim {
 struct TSimLanSockets {
   std::function<std::unique_ptr<TAcgServerSocket>()> Server;
   std::function<std::unique_ptr<TAcgClientSocket>()> Client;
+  std::string Address = "127.0.0.1";  // what the clients type to join
 };
 
 // Real sockets over the loopback address for the master and its clients. The game layers never

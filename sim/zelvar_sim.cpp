@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "internet/uArInternetSettings.h"
+#include "internet/uArInternetSim.h"
 #include "protocol/uAcgTableNotice.h"
 #include "sim/uSimLan.h"
 #include "sim/uSimRunner.h"
@@ -59,6 +61,11 @@ constexpr const char* Usage =
     "                             player sits, and joins, leaves and results are printed;\n"
     "                             --matches N stops it after N matches\n"
     "  --password PW              the password of the --serve table (default none)\n"
+    "  --internet URL[,URL...]    play through a NATS relay (nats:// or tls://): --games N games\n"
+    "                             side by side, each a master and three remote players, and\n"
+    "                             print the time from the master's send to the player's read\n"
+    "                             (median, 99th percentile) and the traffic per deal\n"
+    "  --games N                  games side by side in the Internet mode (default 1)\n"
     "  --quiet                    print no summary\n"
     "  --help, --version\n";
 
@@ -75,6 +82,8 @@ struct TCommandLine {
   bool Serve = false;
   bool MatchesGiven = false;
   std::string Password;
+  std::vector<std::string> Internet;
+  int Games = 1;
 };
 
 [[noreturn]] void Fail(const std::string& message) {
@@ -200,6 +209,12 @@ TCommandLine Parse(int argc, char** argv) {
       line.Serve = true;
     } else if (arg == "--password") {
       line.Password = value();
+    } else if (arg == "--internet") {
+      const std::string servers = value();
+      line.Internet = zelvar::ServerList(servers);
+      if (line.Internet.empty()) Fail("no nats:// or tls:// server in: " + servers);
+    } else if (arg == "--games") {
+      line.Games = ParseCount(value(), 1, 1000, "game count");
     } else if (arg == "--quiet") {
       line.Quiet = true;
     } else {
@@ -211,6 +226,9 @@ TCommandLine Parse(int argc, char** argv) {
       (line.Tournament || line.Options.Level == zelvar::sim::ExpertLevel))
     Fail("the LAN mode plays the written levels only");
   if (line.Lan > 0 && line.Serve) Fail("--lan and --serve do not go together");
+  if (!line.Internet.empty() && (line.Lan > 0 || line.Serve || line.Tournament ||
+                                 line.Options.Level == zelvar::sim::ExpertLevel))
+    Fail("the Internet mode plays the written levels alone, without --lan or --serve");
   return line;
 }
 
@@ -323,6 +341,18 @@ int Serve(const TCommandLine& line) {
   return 0;
 }
 
+// Games side by side through the relay, all on one event loop.
+int PlayInternet(const TCommandLine& line) {
+  try {
+    const auto result = zelvar::sim::PlayInternet(line.Options, line.Internet, line.Games);
+    if (!line.Quiet && !line.Options.Trace) zelvar::sim::PrintInternet(std::cout, result);
+  } catch (const zelvar::sim::TSimBreach& breach) {
+    std::cerr << "zelvar-sim: " << breach.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -332,6 +362,7 @@ int main(int argc, char** argv) {
   if (line.Seed) zelvar::SetRandomState(*line.Seed);
   if (line.Tournament) return PlayTournament(line);
   if (line.Serve) return Serve(line);
+  if (!line.Internet.empty()) return PlayInternet(line);
   if (line.Lan == 0) {
     zelvar::sim::TSimRunner runner(line.Options, std::cout);
     return Play(runner, line);

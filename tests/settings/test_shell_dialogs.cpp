@@ -170,12 +170,14 @@ TEST(PlayerManagerDialog, ItsListFollowsThePlayersWhileOpen) {
 TEST(ProcessorWindow, OpensWithoutWaitingAndSeveralLiveSideBySide) {
   TestHost host;
   TAcgManager manager(host);
-  manager.AddLog("Ma0001");
-  manager.AddLog("Sur004", true);
-  manager.AddLog("Cr0012", true);
   // A master whose socket reaches nobody: its role is held as it stands.
   host.QuietServer = true;
   manager.SetTypeConnection(tcMaster);
+  manager.AllLog.clear();
+  manager.ComputerLog.clear();
+  manager.AddLog("Ma0001");
+  manager.AddLog("Sur004", true);
+  manager.AddLog("Cr0012", true);
   MasterOf(manager)->SentLog = "32=2;33=6;";
   MasterOf(manager)->SentDiffLog = "33=6;";
 

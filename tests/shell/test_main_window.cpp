@@ -338,14 +338,26 @@ TEST_F(MainWindow, ConnectionMenusFollowTheConnection) {
   for (const char* web : {"CreateWebMenu", "JoinWebMenu", "RefreshWebMenu"}) {
     EXPECT_FALSE(item(web)->isEnabled()) << web;
   }
-  // The connection ends: the captions come back, the Internet items only when enabled.
+  // The connection ends: the captions come back, and the Internet items with them.
   window->Manager().OnTypeConnectionEvent(tcNone);
   EXPECT_EQ(item("CreateNetworkMenu")->text(), QStringLiteral("Create Game"));
   EXPECT_FALSE(item("RefreshNetworkMenu")->isEnabled());
   EXPECT_TRUE(item("CreateNetworkMenu")->isEnabled());
   EXPECT_TRUE(item("JoinNetworkMenu")->isEnabled());
-  EXPECT_FALSE(item("CreateWebMenu")->isEnabled());
+  EXPECT_TRUE(item("CreateWebMenu")->isEnabled());
+  EXPECT_TRUE(item("JoinWebMenu")->isEnabled());
+  EXPECT_FALSE(item("CopyCodeWebMenu")->isEnabled()) << "no game code while nothing is hosted";
+
+  // Hosting on the Internet locks the Network items and offers the code.
+  window->Manager().SetStateConnection(scWeb);
+  window->UpdateWebMenu(tcMaster);
+  EXPECT_EQ(item("CreateWebMenu")->text(), QStringLiteral("Close Games"));
+  EXPECT_TRUE(item("CopyCodeWebMenu")->isEnabled());
   EXPECT_FALSE(item("JoinWebMenu")->isEnabled());
+  for (const char* lan : {"CreateNetworkMenu", "JoinNetworkMenu", "RefreshNetworkMenu"}) {
+    EXPECT_FALSE(item(lan)->isEnabled()) << lan;
+  }
+  window->Manager().SetStateConnection(scNetwork);
 }
 
 // A link to a master that never answers: the test hands the master's messages in itself.
