@@ -44,6 +44,7 @@ class TAcgNetworkSettings {
   std::optional<int> GreetingLimit;
   std::optional<int> SeatLimit;
   std::optional<int> AnswerLimit;
+  std::optional<int> KeptSeatLimit;
 
   const std::string& ServerIP() const { return FServerIP; }
   void SetServerIP(const std::string& value);

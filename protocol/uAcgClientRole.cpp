@@ -63,6 +63,7 @@ void TAcgClientRole::ConnectAsClient() {
   const auto current = [this, token] { return token == FConnectionToken; };
   FClient->OnConnect = [this, current] {
     if (!current()) return;
+    if (FClientUp) LinkRenewed();
     FClientUp = true;
     SendToMaster(MakePair(keys::Greeting, keys::Yes));
     FClient->SetDeadline(FManager.Network.AnswerLimit.value_or(AnswerLimitMs));
@@ -242,6 +243,15 @@ void TAcgClientRole::HandleMasterMessage(std::string_view text) {
     // A message may have ended the connection.
     if (token != FConnectionToken) return;
   }
+}
+
+void TAcgClientRole::LinkRenewed() {
+  // The link came back after a drop: the computer answered what the master had asked, and the
+  // seat comes back with a whole table once the join is granted again.
+  FManager.AddLog("Ma0022 - the link to the master is made anew", true);
+  FHasSeat = false;
+  FAborted = true;
+  FManager.Host().CloseRemoteDialogs();
 }
 
 void TAcgClientRole::ClientClear() {

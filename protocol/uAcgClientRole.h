@@ -55,6 +55,7 @@ class TAcgClientRole final : public TAcgNetwork {
   void RetireSockets();
   void ClientLost(bool wasUp);
   void MasterSilent();
+  void LinkRenewed();
   void AskClientKingdom(std::uint64_t token);
   void AskClientTrump(std::uint64_t token);
   void SendChoice(std::uint64_t token, int answer);

@@ -92,35 +92,71 @@ void TAcgMasterRole::HandleClientPair(std::string_view key, std::string_view val
 }
 
 void TAcgMasterRole::JoinRequest(std::string_view value, int slot) {
-  const TAcgConnection socket = Clients[slot].Socket;
   if (Clients[slot].Seat != 0) {
     AddLog("Ma0021 - a second seat refused");
     return;
   }
   const std::string password =
       WirePassword(FManager.Network.Password()) + std::string(keys::JoinSeatMark);
+  const bool rightPassword =
+      value.size() == password.size() + 1 && value.substr(0, password.size()) == password;
+  const std::string& key = Clients[slot].Key;
+  // A player coming back after a drop takes its own seat again, whichever it asked for.
+  if (const TAcgSeat kept = SeatKeptFor(key); rightPassword && kept != 0) {
+    AddLog(std::string("Ma0018 - back at ") + SeatWords[kept], true);
+    GrantSeat(slot, kept);
+    return;
+  }
   for (const auto& [seat, digit] : JoinSeatDigits) {
     if (value != password + digit) continue;
-    if (IsRemoteSeat(seat)) break;
-    TAcgClient& client = Clients[slot];
-    client.Seat = seat;
-    if (FServer) FServer->SetDeadline(socket, 0);
-    SendToClient(MakePair(keys::SeatGranted, std::string(1, digit)), socket);
-    AddLog(std::string("Ma0018 - joined ") + SeatWords[seat] + " - " + client.Name, true);
-    if (!client.Name.empty()) {
-      client.NameBefore = FManager.GetSeatName(seat);
-      FManager.SeatNames[seat] = client.Name;
-      // Every player's table shows the name from the match block on.
-      SendHistory();
-    }
-    AnnounceTable();
-    FManager.RefreshTable(true);
+    if (IsRemoteSeat(seat) || IsKeptFromOthers(seat, key)) break;
+    GrantSeat(slot, seat);
     return;
   }
   // The right password with a seat that is not free, or a wrong one: the player is told which.
-  const bool rightPassword =
-      value.size() == password.size() + 1 && value.substr(0, password.size()) == password;
   RefuseJoin(slot, rightPassword ? TAcgJoinRefusal::SeatTaken : TAcgJoinRefusal::WrongPassword);
+}
+
+void TAcgMasterRole::GrantSeat(int slot, TAcgSeat seat) {
+  TAcgClient& client = Clients[slot];
+  client.Seat = seat;
+  FKept[seat] = {};
+  if (FServer) FServer->SetDeadline(client.Socket, 0);
+  const auto granted = std::find_if(JoinSeatDigits.begin(), JoinSeatDigits.end(),
+                                    [seat](const auto& pair) { return pair.first == seat; });
+  SendToClient(MakePair(keys::SeatGranted, std::string(1, granted->second)), client.Socket);
+  AddLog(std::string("Ma0018 - joined ") + SeatWords[seat] + " - " + client.Name, true);
+  if (!client.Name.empty()) {
+    client.NameBefore = FManager.GetSeatName(seat);
+    FManager.SeatNames[seat] = client.Name;
+    // Every player's table shows the name from the match block on.
+    SendHistory();
+  }
+  AnnounceTable();
+  // A player who comes back mid-deal is sent the whole table.
+  FManager.RefreshTable(true);
+}
+
+void TAcgMasterRole::KeepSeat(const TAcgClient& gone) {
+  if (gone.Key.empty()) return;
+  const TAcgSeat seat = gone.Seat;
+  const int limit = FManager.Network.KeptSeatLimit.value_or(KeptSeatMs);
+  FKept[seat] = {gone.Key, std::chrono::steady_clock::now() + std::chrono::milliseconds(limit)};
+  AddLog(std::string("Ma0019 - ") + SeatWords[seat] + " kept for the player's return", true);
+}
+
+bool TAcgMasterRole::IsKeptFromOthers(TAcgSeat seat, const std::string& key) const {
+  const TAcgKeptSeat& kept = FKept[seat];
+  return !kept.Key.empty() && kept.Key != key && std::chrono::steady_clock::now() < kept.Until;
+}
+
+TAcgSeat TAcgMasterRole::SeatKeptFor(const std::string& key) const {
+  if (key.empty()) return 0;
+  const auto now = std::chrono::steady_clock::now();
+  for (const auto& [seat, digit] : JoinSeatDigits) {
+    if (FKept[seat].Key == key && now < FKept[seat].Until && !IsRemoteSeat(seat)) return seat;
+  }
+  return 0;
 }
 
 void TAcgMasterRole::RemoteAnswer(int answer, TAcgSeat seat) {

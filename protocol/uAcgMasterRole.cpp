@@ -45,6 +45,7 @@ void TAcgMasterRole::Open() {
 void TAcgMasterRole::ListenAsMaster() {
   for (int slot = 1; slot <= ClientSlots; ++slot) Clients[slot] = {};
   for (auto& tail : FClientTails) tail.clear();
+  FKept = {};
   FStrangers.clear();
   FNotice.clear();
   FServer = FManager.Host().NewServerSocket();
@@ -173,6 +174,8 @@ void TAcgMasterRole::AddClient(TAcgConnection socket) {
   Clients[free].Number = connected;
   Clients[free].Connected = true;
   Clients[free].Socket = socket;
+  // Asked now: a transport may forget the key once the connection is gone.
+  Clients[free].Key = FServer ? FServer->PeerKey(socket) : std::string();
   ClientTexts[free].clear();
   FSentTables[free].Known = false;
   FClientTails[free].clear();
@@ -191,6 +194,7 @@ void TAcgMasterRole::RemoveClient(TAcgConnection socket) {
   for (auto& client : Clients) {
     if (client.Connected && client.Number > gone.Number) --client.Number;
   }
+  if (gone.Seat != 0) KeepSeat(gone);
   // The seat goes back to the name it had, for the master's table and every player's.
   GiveSeatNameBack(gone);
   if (gone.Seat != 0 && !gone.Name.empty()) SendHistory();
@@ -269,7 +273,7 @@ void TAcgMasterRole::AnnounceTable() {
   notice.Port = FManager.Network.Port;
   notice.Game = FManager.Network.OfferedGame;
   for (const auto& [seat, digit] : JoinSeatDigits) {
-    if (!IsRemoteSeat(seat)) notice.FreeSeats += digit;
+    if (!IsRemoteSeat(seat) && !IsKeptFromOthers(seat, {})) notice.FreeSeats += digit;
   }
   std::string text = WriteTableNotice(notice);
   if (text == FNotice) return;

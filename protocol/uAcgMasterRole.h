@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@ struct TAcgClient {
   bool Greeted = false;
   std::string Name{};        // the player's own, when it sent one
   std::string NameBefore{};  // the seat's name before the player took it, given back on leaving
+  std::string Key{};         // the player's long-term key, when the transport knows one
 };
 
 class TAcgMasterRole final : public TAcgNetwork {
@@ -98,6 +100,11 @@ class TAcgMasterRole final : public TAcgNetwork {
   void TurnAway(TAcgConnection socket);
   void ConnectionDeadline(TAcgConnection socket);
   void GiveSeatNameBack(const TAcgClient& client);
+  // The seat a dropped player's key keeps, and the seat kept for this connection's key.
+  void KeepSeat(const TAcgClient& gone);
+  bool IsKeptFromOthers(TAcgSeat seat, const std::string& key) const;
+  TAcgSeat SeatKeptFor(const std::string& key) const;
+  void GrantSeat(int slot, TAcgSeat seat);
   void AnnounceTable();
   void RemoteAnswer(int answer, TAcgSeat seat);
   void SendRemoteTables();
@@ -116,6 +123,12 @@ class TAcgMasterRole final : public TAcgNetwork {
   std::string FNotice;  // the table's notice as last announced
   TAcgRemoteQuestion FQuestion;
   TAcgViewKey FViewKey;
+  // Seats of players who dropped, kept for their keys until the time given.
+  struct TAcgKeptSeat {
+    std::string Key;
+    std::chrono::steady_clock::time_point Until{};
+  };
+  TAcgPerSeat<TAcgKeptSeat> FKept{};
 };
 
 // The manager's role when it is a master; nothing when it holds none or a client's.

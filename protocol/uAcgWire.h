@@ -27,6 +27,9 @@ constexpr int GreetingLimitMs = 10'000;
 constexpr int SeatLimitMs = 60'000;
 // A joining player whose greeting or join request gets no answer in this time is told so.
 constexpr int AnswerLimitMs = 15'000;
+// A player whose link drops keeps the seat this long for its own key while the computer plays
+// it: coming back takes it again. Only a transport that knows its players' keys keeps seats.
+constexpr int KeptSeatMs = 120'000;
 
 // The three remote slots and the seats of their players.
 constexpr int ClientSlots = 3;

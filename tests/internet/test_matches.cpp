@@ -135,15 +135,6 @@ TEST_F(RelayMatch, AFloodOnTheMastersSubjectDoesNotStallTheMatch) {
   flood.Stop();
   EXPECT_EQ(lan.Result().Matches, 1);
   const TArRelayCounters counters = master->Counters();
-  fprintf(stderr,
-          "DEBUG in %llu drops %llu flood %llu malformed %llu unknown %llu backlog %llu overrun "
-          "%llu msgs %llu\n",
-          (unsigned long long)counters.EnvelopesIn, (unsigned long long)counters.AllDropped(),
-          (unsigned long long)counters.DroppedFor(TArDrop::Flood),
-          (unsigned long long)counters.DroppedFor(TArDrop::Malformed),
-          (unsigned long long)counters.DroppedFor(TArDrop::UnknownSession),
-          (unsigned long long)counters.DroppedFor(TArDrop::Backlog),
-          (unsigned long long)counters.Overrun, (unsigned long long)counters.MessagesIn);
   EXPECT_GT(counters.DroppedFor(TArDrop::Malformed), 0u);
   EXPECT_GT(counters.DroppedFor(TArDrop::Flood), 0u) << "hellos and the loud session's texts";
   ASSERT_GT(loudTexts, 2000u);
@@ -166,6 +157,34 @@ TEST_F(RelayMatch, AMatchOutlivesTheRelayRestartingMidDeal) {
     PumpUntil([&] { return lan.Master().IsRemoteSeat(lan.Client(n).Manager.OwnSeat()); });
   }
   EXPECT_GE(master->Counters().Sessions, 6u) << "each remote player came back once at least";
+}
+
+// A remote player closes its game mid-deal and joins again: under its own key it takes its own
+// seat back, though it asks for another. (The computer plays the seat meanwhile, and with no
+// pauses in the simulator it may play the match out before the player is back.)
+TEST_F(RelayMatch, APlayerWhoLeavesTakesItsOwnSeatBack) {
+  const TArInternetSettings player = RelaySettings({server.Url()});
+  TSimLan lan(Options(TSimGame::Tarneeb41), 1,
+              test::Watched(sim::InternetSockets(RelaySettings({server.Url()}), {player}), master),
+              trace);
+  lan.Connect(0);
+  lan.PlayMatches(1);
+  StepUntil(lan,
+            [&] { return lan.Master().HistoryCount >= 1 && lan.Master().LevelDraw == ldPlay; });
+  ASSERT_EQ(lan.Result().Matches, 0);
+  TAcgManager& client = lan.Client(0).Manager;
+  const TAcgSeat seat = client.OwnSeat();
+  ASSERT_NE(seat, 0);
+  client.CloseConnection();
+  PumpUntil([&] { return !lan.Master().IsRemoteSeat(seat); });
+
+  client.Network.JoinSeat = seat == scNorth ? scWest : scNorth;
+  client.SetTypeConnection(tcClient);
+  PumpUntil([&] { return client.OwnSeat() != 0; });
+  EXPECT_EQ(client.OwnSeat(), seat);
+  EXPECT_TRUE(lan.Master().IsRemoteSeat(seat));
+  StepToTheEnd(lan);
+  EXPECT_EQ(lan.Result().Matches, 1);
 }
 
 }  // namespace
