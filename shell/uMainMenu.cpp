@@ -114,14 +114,14 @@ void TfrmMain::BuildMenus() {
   QAction* webRefresh = AddItem(web, "RefreshWebMenu", QStringLiteral("Refresh"));
   webRefresh->setEnabled(false);
   on(webRefresh, [this] { RefreshNetwork(*FManager); });
-  QAction* copyCode = AddItem(web, "CopyCodeWebMenu", QStringLiteral("Copy Game Code"));
-  copyCode->setEnabled(false);
-  on(copyCode, [this] { CopyGameCode(); });
   web->addSeparator();
   QAction* webCreate = AddItem(web, "CreateWebMenu", QStringLiteral("Create Game"));
   on(webCreate, [this, webCreate] { TagOf(webCreate) == 1 ? CloseWebGame() : CreateWebGame(); });
   QAction* webJoin = AddItem(web, "JoinWebMenu", QStringLiteral("Join Game"));
   on(webJoin, [this, webJoin] { TagOf(webJoin) == 1 ? CloseWebGame() : JoinWebGame(); });
+  QAction* copyCode = AddItem(web, "CopyCodeWebMenu", QStringLiteral("Copy Game Code"));
+  copyCode->setEnabled(false);
+  on(copyCode, [this] { CopyGameCode(); });
 
   QMenu* tools = menu("ToolsMenu", QStringLiteral("Tools"));
   on(AddItem(tools, "ShowdownMenu", QStringLiteral("Showdown"), QKeySequence(Qt::CTRL | Qt::Key_D)),

@@ -80,7 +80,8 @@ constexpr int CutChoiceMargin = 5;
 
 constexpr QRect contractPicture{922, 50, 100, 100};
 constexpr QRect contractName{922, 150, 100, 50};
-constexpr QRect networkPicture{942, 165, 64, 64};
+// Below the contract's name, which it would otherwise hide.
+constexpr QRect networkPicture{942, 205, 64, 64};
 constexpr QRect passText{410, 430, 75, 40};
 constexpr QRect advertBox{Width - 255, Height - 40, 250, 35};
 constexpr int AdvertFrameWidth = 2;

@@ -138,8 +138,10 @@ TEST(Lag, MenuCaptionsFollowTagsAndUpperCase) {
   EXPECT_EQ(lag.MenuCaption(u"JoinWebMenu", 0), "Join Game");
   EXPECT_EQ(lag.MenuCaption(u"JoinNetworkMenu", 1), "Close Games");
   EXPECT_EQ(lag.MenuCaption(u"Refresh551"), std::nullopt);
+  EXPECT_EQ(lag.MenuCaption(u"CopyCodeWebMenu"), "Copy Game Code");
   lag.SelectLanguage(LanguageArabic);
   EXPECT_EQ(lag.MenuCaption(u"LatestVersionMenu"), QString::fromUtf8("تحميل الاصدار الاخير"));
+  EXPECT_EQ(lag.MenuCaption(u"CopyCodeWebMenu"), QString::fromUtf8("نسخ رمز اللعبة"));
 }
 
 TEST(Lag, CaptionsAMenuBarByObjectName) {
