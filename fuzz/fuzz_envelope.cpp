@@ -155,7 +155,7 @@ class TEnvelopeScript {
   void Join(TPlayer& player) {
     const char digit = "134"[FInput.Byte() % 3];
     Say(player, MakePair(keys::Greeting, keys::Yes));
-    const std::string password = WirePassword(FTable.Manager.Password());
+    const std::string password = WirePassword(FTable.Manager.Network.Password());
     Say(player, MakePair(keys::Join, password + std::string(keys::JoinSeatMark) + digit));
   }
 
