@@ -199,6 +199,8 @@ void TAcgManager::RecordDeal(const TAcgPerSeat<std::int32_t>& points) {
   // From here the deal is counted: a save written now holds the finished deal, and loading it
   // goes on to the next deal.
   LevelDraw = ldFinal;
+  // The remote players' tables take the deal's last trick before they hear the deal counted.
+  if (FNetwork) FNetwork->UpdateRemoteTables();
   SendHistory();
   if (DealRecordedListener) DealRecordedListener();
 }

@@ -1,6 +1,7 @@
 #include "protocol/uAcgClientRole.h"
 
 #include "core/uAcgPairs.h"
+#include "core/uAcgSummary.h"
 #include "protocol/uAcgSeatText.h"
 
 namespace zelvar {
@@ -243,6 +244,17 @@ void TAcgClientRole::HandleMasterMessage(std::string_view text) {
     // A message may have ended the connection.
     if (token != FConnectionToken) return;
   }
+  NoteCountedDeals();
+}
+
+void TAcgClientRole::NoteCountedDeals() {
+  const std::int32_t counted = FManager.HistoryCount;
+  // The history a player finds on joining, or a new match's, is no deal just played.
+  const bool played = FHasSeat && FSummarised >= 0 && counted == FSummarised + 1;
+  if (counted == FSummarised) return;
+  FSummarised = FHasSeat ? counted : -1;
+  // The master goes on without waiting: the summary stands until the person is done with it.
+  if (played) FManager.Host().ShowDealSummary(DealSummaryOf(FManager), [] {});
 }
 
 void TAcgClientRole::LinkRenewed() {
@@ -250,6 +262,7 @@ void TAcgClientRole::LinkRenewed() {
   // seat comes back with a whole table once the join is granted again.
   FManager.AddLog("Ma0022 - the link to the master is made anew", true);
   FHasSeat = false;
+  FSummarised = -1;
   FAborted = true;
   FManager.Host().CloseRemoteDialogs();
 }

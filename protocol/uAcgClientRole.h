@@ -56,6 +56,8 @@ class TAcgClientRole final : public TAcgNetwork {
   void ClientLost(bool wasUp);
   void MasterSilent();
   void LinkRenewed();
+  // A deal the master has just counted stands summarised on the player's table too.
+  void NoteCountedDeals();
   void AskClientKingdom(std::uint64_t token);
   void AskClientTrump(std::uint64_t token);
   void SendChoice(std::uint64_t token, int answer);
@@ -70,8 +72,9 @@ class TAcgClientRole final : public TAcgNetwork {
   bool FHasSeat = false;
   TAcgSeat FAssignedSeat = 0;
   TAcgJoinRefusal FRefusal = TAcgJoinRefusal::None;  // why the master says the join is refused
-  std::int32_t FStateIndex = 0;  // the card index of the state text being applied
-  bool FAborted = false;         // the master cleared what it asked
+  std::int32_t FStateIndex = 0;   // the card index of the state text being applied
+  bool FAborted = false;          // the master cleared what it asked
+  std::int32_t FSummarised = -1;  // the deals counted when last looked; -1 before a seat
   // The person's dialog may answer after the role is gone: its answer then goes nowhere.
   std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);
 };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/uAcgManager.h"
+#include "core/uAcgSummary.h"
 #include "sim/uSimRunner.h"
 
 namespace zelvar::sim {
@@ -50,6 +51,8 @@ class TSimLanClient : public TAcgHost {
   std::function<std::unique_ptr<TAcgClientSocket>()> Sockets;
   std::vector<std::string> Messages;  // what the person would have been told
   int Winners = 0;
+  int Summaries = 0;  // counted deals the player was shown, the last of them kept
+  TAcgDealSummary LastSummary;
   int TrumpsChosen = 0;  // as a declarer in the 63 variant
   TAcgManager Manager{*this};
 
@@ -70,6 +73,12 @@ class TSimLanClient : public TAcgHost {
   void ShowWinner(const std::string&, bool, const std::function<void()>&,
                   const std::function<void()>& closed) override;
   std::unique_ptr<TAcgNetwork> NewNetwork(TAcgManager& manager, TAcgTypeConnection kind) override;
+  void ShowDealSummary(const TAcgDealSummary& summary,
+                       const std::function<void()>& closed) override {
+    ++Summaries;
+    LastSummary = summary;
+    closed();
+  }
   std::unique_ptr<TAcgClientSocket> NewClientSocket() override {
     return Sockets ? Sockets() : nullptr;
   }

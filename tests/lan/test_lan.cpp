@@ -49,6 +49,17 @@ TEST(Lan, WholeMatchesArePlayedWithOneAndThreeRemotePlayers) {
       EXPECT_TRUE(lan.Master().IsRemoteSeat(lan.Client(n).Manager.OwnSeat()));
       PumpUntil([&lan, n] { return lan.Client(n).Winners == 1; });
       trumpsChosen += lan.Client(n).TrumpsChosen;
+      // Every counted deal stood summarised on the player's table as on the master's.
+      const TAcgDealSummary& last = lan.Client(n).LastSummary;
+      const TAcgDealSummary master = DealSummaryOf(lan.Master());
+      EXPECT_EQ(lan.Client(n).Summaries, lan.Master().HistoryCount);
+      EXPECT_EQ(last.Number, master.Number);
+      EXPECT_EQ(last.Points, master.Points);
+      EXPECT_EQ(last.Totals, master.Totals);
+      // The layout's places are the Trex game's, which a finished match has let go.
+      if (master.Contract != spTrex) {
+        EXPECT_EQ(last.Taken, master.Taken);
+      }
     }
   }
   EXPECT_GT(trumpsChosen, 0) << "a remote declarer in the 63 variant names the trump";
