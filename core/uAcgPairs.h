@@ -95,9 +95,11 @@ inline constexpr std::string_view RefreshMe = "41";
 inline constexpr std::string_view MatchOver = "43";
 inline constexpr std::string_view Yes = "01";
 // Newer than the first peers, which ignore them: before "56", why the join is refused (a
-// TAcgJoinRefusal); before "03", the joining player's own name.
+// TAcgJoinRefusal); before "03", the joining player's own name; "01" from a seated player who
+// leaves on purpose, whose seat is then not kept for its return.
 inline constexpr std::string_view RefusalReason = "70";
 inline constexpr std::string_view PlayerName = "71";
+inline constexpr std::string_view Leaving = "72";
 
 }  // namespace keys
 

@@ -88,6 +88,10 @@ void TAcgClientRole::ConnectAsClient() {
 }
 
 void TAcgClientRole::Close() {
+  // Said while the link still stands: a player who leaves on purpose frees its seat at once.
+  if (FClient && FClientUp && FHasSeat) {
+    FClient->SendText(WithoutMarkers(MakePair(keys::Leaving, keys::Yes)));
+  }
   RetireSockets();
   ++FConnectionToken;
   FClientUp = false;

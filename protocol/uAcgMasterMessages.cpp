@@ -73,6 +73,8 @@ void TAcgMasterRole::HandleClientPair(std::string_view key, std::string_view val
     Clients[slot].Name = CleanPlayerName(value);
   } else if (seat == 0) {
     AddLog("Ma0021 - ignored from a player without a seat");
+  } else if (key == keys::Leaving && value == keys::Yes) {
+    Clients[slot].Leaving = true;
   } else if (key == keys::RefreshMe && value == keys::Yes) {
     // A client that lost a text is sent the whole table again.
     ClientTexts[slot].clear();

@@ -194,7 +194,7 @@ void TAcgMasterRole::RemoveClient(TAcgConnection socket) {
   for (auto& client : Clients) {
     if (client.Connected && client.Number > gone.Number) --client.Number;
   }
-  if (gone.Seat != 0) KeepSeat(gone);
+  if (gone.Seat != 0 && !gone.Leaving) KeepSeat(gone);
   // The seat goes back to the name it had, for the master's table and every player's.
   GiveSeatNameBack(gone);
   if (gone.Seat != 0 && !gone.Name.empty()) SendHistory();

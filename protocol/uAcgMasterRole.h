@@ -27,6 +27,7 @@ struct TAcgClient {
   std::string Name{};        // the player's own, when it sent one
   std::string NameBefore{};  // the seat's name before the player took it, given back on leaving
   std::string Key{};         // the player's long-term key, when the transport knows one
+  bool Leaving = false;      // it said it leaves: its seat is not kept for it
 };
 
 class TAcgMasterRole final : public TAcgNetwork {

@@ -100,6 +100,14 @@ TEST_F(KeptSeats, ADroppedPlayerTakesItsSeatBackAndNobodyElseMayMeanwhile) {
   EXPECT_EQ(FreeSeats(), "34");
 }
 
+// A player who says it leaves frees its seat at once; a peer that says nothing keeps it.
+TEST_F(KeptSeats, APlayerWhoLeavesOnPurposeFreesItsSeat) {
+  ASSERT_NE(Join(1, "key-a", '4').find(Granted('4')), std::string::npos);
+  host.Server->OnClientRead(1, MakePair(keys::Leaving, keys::Yes));
+  Drop(1);
+  EXPECT_NE(Join(2, "key-b", '4').find(Granted('4')), std::string::npos);
+}
+
 TEST_F(KeptSeats, ASeatIsKeptOnlyForAKnownKeyAndOnlyForItsTime) {
   struct Case {
     const char* Why;

@@ -159,10 +159,10 @@ TEST_F(RelayMatch, AMatchOutlivesTheRelayRestartingMidDeal) {
   EXPECT_GE(master->Counters().Sessions, 6u) << "each remote player came back once at least";
 }
 
-// A remote player closes its game mid-deal and joins again: under its own key it takes its own
-// seat back, though it asks for another. (The computer plays the seat meanwhile, and with no
-// pauses in the simulator it may play the match out before the player is back.)
-TEST_F(RelayMatch, APlayerWhoLeavesTakesItsOwnSeatBack) {
+// A remote player's program ends mid-deal without a word and joins again: under its own key it
+// takes its own seat back, though it asks for another. (The computer plays the seat meanwhile,
+// and with no pauses in the simulator it may play the match out before the player is back.)
+TEST_F(RelayMatch, APlayerWhoDropsTakesItsOwnSeatBack) {
   const TArInternetSettings player = RelaySettings({server.Url()});
   TSimLan lan(Options(TSimGame::Tarneeb41), 1,
               test::Watched(sim::InternetSockets(RelaySettings({server.Url()}), {player}), master),
@@ -175,7 +175,7 @@ TEST_F(RelayMatch, APlayerWhoLeavesTakesItsOwnSeatBack) {
   TAcgManager& client = lan.Client(0).Manager;
   const TAcgSeat seat = client.OwnSeat();
   ASSERT_NE(seat, 0);
-  client.CloseConnection();
+  client.Role()->Retire();  // its link goes, and nothing is said
   PumpUntil([&] { return !lan.Master().IsRemoteSeat(seat); });
 
   client.Network.JoinSeat = seat == scNorth ? scWest : scNorth;
