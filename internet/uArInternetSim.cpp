@@ -1,4 +1,4 @@
-#include "internet/uArInternetSim.h"
+#include "sim/uSimInternet.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -11,10 +11,11 @@
 #include <memory>
 #include <sstream>
 
-#include "protocol/uAcgCodePage.h"
 #include "internet/uArInternetClientSocket.h"
 #include "internet/uArInternetLoopback.h"
 #include "internet/uArInternetServerSocket.h"
+#include "internet/uArInternetSettings.h"
+#include "protocol/uAcgCodePage.h"
 #include "sim/uSimLan.h"
 
 namespace zelvar::sim {
@@ -240,5 +241,7 @@ void PrintInternet(std::ostream& out, const TSimInternetResult& r) {
                 static_cast<unsigned long long>(r.Returns));
   out << line;
 }
+
+std::vector<std::string> InternetServers(std::string_view setting) { return ServerList(setting); }
 
 }  // namespace zelvar::sim

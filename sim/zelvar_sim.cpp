@@ -8,9 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "internet/uArInternetSettings.h"
-#include "internet/uArInternetSim.h"
 #include "protocol/uAcgTableNotice.h"
+#include "sim/uSimInternet.h"
 #include "sim/uSimLan.h"
 #include "sim/uSimRunner.h"
 #include "sim/uSimServe.h"
@@ -211,7 +210,7 @@ TCommandLine Parse(int argc, char** argv) {
       line.Password = value();
     } else if (arg == "--internet") {
       const std::string servers = value();
-      line.Internet = zelvar::ServerList(servers);
+      line.Internet = zelvar::sim::InternetServers(servers);
       if (line.Internet.empty()) Fail("no nats:// or tls:// server in: " + servers);
     } else if (arg == "--games") {
       line.Games = ParseCount(value(), 1, 1000, "game count");

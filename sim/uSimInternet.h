@@ -1,10 +1,14 @@
 // The simulator's Internet mode: several games side by side in one process, each a master and
 // three remote players talking through the relay, on one event loop. It measures the time from
 // the master's SendText to the remote player's OnReadString of that message, and the traffic.
+// The game layers never see the relay: the Internet transport (internet/) defines these when the
+// mode is linked in, as the LAN's sockets are.
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sim/uSimRunner.h"
@@ -29,5 +33,7 @@ struct TSimInternetResult {
 TSimInternetResult PlayInternet(const TSimOptions& options, const std::vector<std::string>& servers,
                                 int games);
 void PrintInternet(std::ostream& out, const TSimInternetResult& result);
+// The relay's servers a command line names: only its nats:// and tls:// URLs.
+std::vector<std::string> InternetServers(std::string_view setting);
 
 }  // namespace zelvar::sim
