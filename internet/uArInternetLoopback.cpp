@@ -1,6 +1,5 @@
 #include "internet/uArInternetLoopback.h"
 
-#include <QCoreApplication>
 #include <memory>
 
 #include "internet/uArGameCode.h"
@@ -9,21 +8,9 @@
 
 namespace zelvar::sim {
 
-namespace {
-
-void EnsureApplication() {
-  if (QCoreApplication::instance() != nullptr) return;
-  static int argc = 1;
-  static char name[] = "zelvar-sim";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
-}
-
-}  // namespace
-
 TSimLanSockets InternetSockets(const TArInternetSettings& master,
                                std::vector<TArInternetSettings> clients) {
-  EnsureApplication();
+  EnsureEventLoop();
   TSimLanSockets sockets;
   sockets.Server = [master] { return std::make_unique<TArInternetServerSocket>(master); };
   auto next = std::make_shared<std::size_t>(0);

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <mutex>
 
-#include "protocol/uAcgCodePage.h"
 #include "internet/uArNatsLink.h"
 #include "internet/uArRelayClock.h"
 #include "internet/uArSessions.h"
+#include "protocol/uAcgCodePage.h"
 
 namespace zelvar {
 
@@ -65,7 +65,8 @@ TArInternetServerSocket::TArInternetServerSocket(TArInternetSettings settings)
     : FSettings(std::move(settings)),
       FShared(std::make_shared<TShared>()),
       FContext(new QObject),
-      FTick(new QTimer(FContext.get())) {
+      FTick(new QTimer(FContext.get())),
+      FDeadlines(FContext.get()) {
   if (const auto key = SecretKeyOf(FSettings.Secret)) {
     const TArKeyPair master = TArKeyPair::Of(*key);
     FCode = GameCodeOf(master.Public);
@@ -75,6 +76,9 @@ TArInternetServerSocket::TArInternetServerSocket(TArInternetSettings settings)
   FShared->Alive = FAlive;
   FShared->Code = FCode;
   QObject::connect(FTick, &QTimer::timeout, FContext.get(), [this] { Tick(); });
+  FDeadlines.Expired = [this](TAcgConnection connection) {
+    if (OnDeadline) OnDeadline(connection);
+  };
 }
 
 TArInternetServerSocket::~TArInternetServerSocket() { Close(); }
@@ -113,11 +117,7 @@ void TArInternetServerSocket::Close() {
   // Sends the goodbyes before it lets go of the connection.
   FLink.reset();
   FKnown.clear();
-  for (const auto& [connection, timer] : FDeadlines) {
-    timer->stop();
-    timer->deleteLater();
-  }
-  FDeadlines.clear();
+  FDeadlines.ForgetAll();
 }
 
 bool TArInternetServerSocket::Active() const { return FLink != nullptr; }
@@ -160,18 +160,7 @@ std::string TArInternetServerSocket::LocalAddress() const { return FCode; }
 
 void TArInternetServerSocket::SetDeadline(TAcgConnection connection, int milliseconds) {
   if (!FKnown.contains(connection)) return;
-  QTimer*& timer = FDeadlines[connection];
-  if (timer == nullptr) {
-    timer = new QTimer(FContext.get());
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, FContext.get(), [this, connection] {
-      if (OnDeadline) OnDeadline(connection);
-    });
-  }
-  if (milliseconds > 0)
-    timer->start(milliseconds);
-  else
-    timer->stop();
+  FDeadlines.Set(connection, milliseconds);
 }
 
 std::string TArInternetServerSocket::PeerKey(TAcgConnection connection) const {
@@ -236,12 +225,7 @@ void TArInternetServerSocket::Publish(const std::string& token, const std::strin
 
 bool TArInternetServerSocket::Release(TAcgConnection connection) {
   if (FKnown.erase(connection) == 0) return false;
-  if (const auto deadline = FDeadlines.find(connection); deadline != FDeadlines.end()) {
-    // It may be the timer whose time-out is running now.
-    deadline->second->stop();
-    deadline->second->deleteLater();
-    FDeadlines.erase(deadline);
-  }
+  FDeadlines.Forget(connection);
   return true;
 }
 

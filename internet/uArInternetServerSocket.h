@@ -12,6 +12,7 @@
 #include "core/uAcgSockets.h"
 #include "internet/uArInternetSettings.h"
 #include "internet/uArRelayCounters.h"
+#include "net/uArDeadlines.h"
 #include "net/uArDeleteLater.h"
 
 class QTimer;
@@ -71,7 +72,7 @@ class TArInternetServerSocket final : public TAcgServerSocket {
   std::unique_ptr<TArNatsLink> FLink;
   QTimer* FTick;                    // a child of the context
   std::set<TAcgConnection> FKnown;  // the connections the game was told of
-  std::map<TAcgConnection, QTimer*> FDeadlines;
+  TArDeadlines FDeadlines;  // children of the context
   // Counts Close(): what the event loop still holds for an older link is void.
   std::uint64_t FSession = 0;
   std::shared_ptr<bool> FAlive = std::make_shared<bool>(true);

@@ -11,9 +11,7 @@
 
 namespace zelvar {
 
-namespace {
-
-void EnsureApplication() {
+void sim::EnsureEventLoop() {
   if (QCoreApplication::instance() != nullptr) return;
   static int argc = 1;
   static char name[] = "zelvar-sim";
@@ -21,16 +19,14 @@ void EnsureApplication() {
   static QCoreApplication application(argc, argv);
 }
 
-}  // namespace
-
 sim::TSimLanSockets sim::LoopbackSockets(int announcePort) {
-  EnsureApplication();
+  EnsureEventLoop();
   return {[announcePort] { return std::make_unique<TArServerSocket>(announcePort); },
           [] { return std::make_unique<TArClientSocket>(); }};
 }
 
 void sim::RunEventLoop(const std::function<bool()>& step, int everyMs) {
-  EnsureApplication();
+  EnsureEventLoop();
   std::exception_ptr failure;
   // The steps run between rounds of the one event loop of the program; none of them waits.
   QTimer beat;

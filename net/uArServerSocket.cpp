@@ -27,9 +27,13 @@ void CloseSocket(QTcpSocket* socket) {
 
 TArServerSocket::TArServerSocket(int announcePort, bool announceOnNetworks)
     : FServer(new QTcpServer),
+      FDeadlines(FServer.get()),
       FAnnouncePort(announcePort),
       FAnnounceOnNetworks(announceOnNetworks) {
   QObject::connect(FServer.get(), &QTcpServer::newConnection, FServer.get(), [this] { Accept(); });
+  FDeadlines.Expired = [this](TAcgConnection connection) {
+    if (OnDeadline) OnDeadline(connection);
+  };
 }
 
 TArServerSocket::~TArServerSocket() { Close(); }
@@ -83,18 +87,7 @@ std::string TArServerSocket::LocalAddress() const {
 
 void TArServerSocket::SetDeadline(TAcgConnection connection, int milliseconds) {
   if (FConnections.find(connection) == FConnections.end()) return;
-  QTimer*& timer = FDeadlines[connection];
-  if (timer == nullptr) {
-    timer = new QTimer(FServer.get());
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, FServer.get(), [this, connection] {
-      if (OnDeadline) OnDeadline(connection);
-    });
-  }
-  if (milliseconds > 0)
-    timer->start(milliseconds);
-  else
-    timer->stop();
+  FDeadlines.Set(connection, milliseconds);
 }
 
 void TArServerSocket::Announce(std::string_view notice) {
@@ -180,12 +173,7 @@ bool TArServerSocket::Release(TAcgConnection connection) {
   if (found == FConnections.end()) return false;
   QTcpSocket* socket = found->second;
   FConnections.erase(found);
-  if (const auto deadline = FDeadlines.find(connection); deadline != FDeadlines.end()) {
-    // It may be the timer whose time-out is running now.
-    deadline->second->stop();
-    deadline->second->deleteLater();
-    FDeadlines.erase(deadline);
-  }
+  FDeadlines.Forget(connection);
   // Our own close must not come back as the peer's.
   QObject::disconnect(socket, nullptr, FServer.get(), nullptr);
   CloseSocket(socket);

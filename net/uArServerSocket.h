@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/uAcgSockets.h"
+#include "net/uArDeadlines.h"
 #include "net/uArDeleteLater.h"
 #include "protocol/uAcgTableNotice.h"
 
@@ -58,7 +59,7 @@ class TArServerSocket final : public TAcgServerSocket {
 
   std::unique_ptr<QTcpServer, TDeleteLater> FServer;
   std::map<TAcgConnection, QTcpSocket*> FConnections;
-  std::map<TAcgConnection, QTimer*> FDeadlines;
+  TArDeadlines FDeadlines;  // on the server's event loop
   int FAnnouncePort;
   bool FAnnounceOnNetworks;
   QUdpSocket* FAnnouncer = nullptr;  // children of the server, made when first needed

@@ -225,13 +225,14 @@ void TfrmMain::SetConnectionItems(QAction* create, QAction* join, QAction* refre
   create->setEnabled(type != tcClient);
   join->setEnabled(type != tcMaster);
   refresh->setEnabled(type != tcNone);
+  // A master on either network manages its players.
+  MenuItem(QStringLiteral("PlayerManagerMenu"))->setVisible(type == tcMaster);
 }
 
 void TfrmMain::UpdateNetworkMenu(TAcgTypeConnection type) {
   QAction* create = MenuItem(QStringLiteral("CreateNetworkMenu"));
   QAction* join = MenuItem(QStringLiteral("JoinNetworkMenu"));
   SetConnectionItems(create, join, MenuItem(QStringLiteral("RefreshNetworkMenu")), type);
-  MenuItem(QStringLiteral("PlayerManagerMenu"))->setVisible(type == tcMaster);
   LockConnectionMenus(type);
   create->setText(FLag.CreateItemText(TagOf(create)));
   join->setText(FLag.JoinItemText(TagOf(join)));
@@ -241,7 +242,6 @@ void TfrmMain::UpdateWebMenu(TAcgTypeConnection type) {
   QAction* create = MenuItem(QStringLiteral("CreateWebMenu"));
   QAction* join = MenuItem(QStringLiteral("JoinWebMenu"));
   SetConnectionItems(create, join, MenuItem(QStringLiteral("RefreshWebMenu")), type);
-  MenuItem(QStringLiteral("PlayerManagerMenu"))->setVisible(type == tcMaster);
   MenuItem(QStringLiteral("CopyCodeWebMenu"))
       ->setEnabled(type == tcMaster && FManager->StateConnection == scWeb);
   LockConnectionMenus(type);

@@ -34,6 +34,8 @@ TSimLanSockets LoopbackSockets(int announcePort = 0);
 // milliseconds), until step answers false; an exception from step ends the loop and is thrown on
 // from here.
 void RunEventLoop(const std::function<bool()>& step, int everyMs = 0);
+// The program's event loop, made when first needed: every transport's sockets run on it.
+void EnsureEventLoop();
 
 struct TSimLanStats {
   std::int64_t Updates = 0;  // state texts built and sent to the remote players
